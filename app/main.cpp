@@ -1,0 +1,14 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    // The colours of the fields and of Figure are palette colours, which Fusion draws
+    // on every desktop; some platform styles ignore them.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Form1 window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,219 @@
+#include "form1.h"
+
+#include "aboutwindow.h"
+#include "addressfield.h"
+#include "commandbutton.h"
+#include "figurebutton.h"
+#include "form1layout.h"
+#include "instructionswindow.h"
+#include "secondarywindow.h"
+#include "timecode.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+
+using namespace form1;
+
+namespace {
+
+QFont fontOf(const FontSpec &spec) {
+    return layout::font(spec.family, spec.points, spec.bold);
+}
+
+QLabel *addLabel(QWidget *frame, const LabelSpec &spec, const FontSpec &font, const QColor &color,
+                 Qt::Alignment alignment, bool opaque) {
+    auto *label = new QLabel(QString::fromUtf8(spec.text), frame);
+    label->setObjectName(spec.name);
+    label->setFont(fontOf(font));
+    label->setAlignment(alignment);
+    label->setAutoFillBackground(opaque);
+    layout::setTextColor(label, color);
+    layout::place(label, spec.rect);
+    return label;
+}
+
+void sizeToText(QLabel *label) {
+    label->resize(label->sizeHint());
+}
+
+void styleField(QLineEdit *field, const char *name, const char *accessibleName,
+                layout::TwipRect rect) {
+    field->setObjectName(name);
+    field->setAccessibleName(QString::fromUtf8(accessibleName));
+    field->setFont(fontOf(FieldFont));
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Black);
+    palette.setColor(QPalette::Text, Yellow);
+    field->setPalette(palette);
+    layout::place(field, rect);
+    setFieldText(field, QStringLiteral("00"));
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent) {
+    setObjectName("Form1");
+    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowIcon(layout::icon(QStringLiteral("tallyframe")));
+    layout::applyDefaultLook(this);
+    buildMenu();
+    auto *client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    setCentralWidget(client);
+    auto *frame = buildFrame(client);
+    buildFields(frame);
+    buildLabels(frame);
+    buildButtons(frame);
+    layout::placeWindow(this, ClientArea);
+    resize(width(), height() + menuBar()->sizeHint().height());
+    address_.front()->setFocus();
+}
+
+Form1::~Form1() {
+    delete instructions_;
+    delete about_;
+}
+
+QWidget *Form1::buildFrame(QWidget *client) {
+    auto *frame = new QFrame(client);
+    frame->setObjectName("Frame1");
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    layout::place(frame, Frame1);
+    return frame;
+}
+
+void Form1::buildFields(QWidget *frame) {
+    for (std::size_t i = 0; i < address_.size(); ++i) {
+        const AddressFieldSpec &spec = AddressFields[i];
+        auto *field = new AddressField(spec.limit, QString::fromUtf8(spec.warning), frame);
+        field->setMaxLength(FieldMaxLength);
+        field->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        styleField(field, spec.name, spec.accessibleName,
+                   {spec.left, spec.top, FieldWidth, FieldHeight});
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field] { rangeWarning_.check(field); });
+        address_[i] = field;
+    }
+    for (std::size_t i = 0; i < offset_.size(); ++i) {
+        const OffsetFieldSpec &spec = OffsetFields[i];
+        // Read-only, so nothing is typed here; no length limit, so that an offset
+        // of 100 hours or more is shown whole.
+        auto *field = new QLineEdit(frame);
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::ClickFocus);
+        field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        styleField(field, spec.name, spec.accessibleName,
+                   {spec.left, spec.top, FieldWidth, FieldHeight});
+        offset_[i] = field;
+    }
+}
+
+void Form1::buildLabels(QWidget *frame) {
+    for (const LabelSpec &spec : RowCaptions) {
+        QLabel *label = addLabel(frame, spec, CaptionFont, Yellow, Qt::AlignCenter, true);
+        sizeToText(label);
+        if (qstrcmp(spec.name, "Label1") == 0)
+            offsetCaption_ = label;
+    }
+    for (const LabelSpec &spec : Separators)
+        addLabel(frame, spec, SeparatorFont, Yellow, Qt::AlignHCenter | Qt::AlignTop, false);
+    for (const LabelSpec &spec : UnitLabels)
+        addLabel(frame, spec, UnitFont, White, Qt::AlignLeft | Qt::AlignTop, true);
+    sizeToText(addLabel(frame, MasterFramesUnit, UnitFont, White, Qt::AlignCenter, true));
+}
+
+void Form1::buildButtons(QWidget *frame) {
+    auto *figure = new FigureButton(QString::fromUtf8(FigureSpec.caption), frame);
+    QPalette palette = figure->palette();
+    palette.setColor(QPalette::Button, Blue);
+    palette.setColor(QPalette::ButtonText, White);
+    figure->setPalette(palette);
+    connect(figure, &FigureButton::mouseDown, this, &Form1::figureOffset);
+    connect(figure, &FigureButton::mouseUp, this, &Form1::showOffset);
+
+    auto *resetButton = new CommandButton(QString::fromUtf8(ResetSpec.caption), frame);
+    connect(resetButton, &QPushButton::clicked, this, &Form1::reset);
+    auto *quitButton = new CommandButton(QString::fromUtf8(QuitSpec.caption), frame);
+    connect(quitButton, &QPushButton::clicked, this, &Form1::quit);
+
+    const std::pair<QPushButton *, const ButtonSpec &> buttons[] = {
+        {figure, FigureSpec}, {resetButton, ResetSpec}, {quitButton, QuitSpec}};
+    QWidget *previous = address_.back();
+    for (const auto &[button, spec] : buttons) {
+        button->setObjectName(spec.name);
+        button->setFont(fontOf(ButtonFont));
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        layout::place(button, spec.rect);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    for (std::size_t i = 1; i < address_.size(); ++i)
+        QWidget::setTabOrder(address_[i - 1], address_[i]);
+}
+
+void Form1::buildMenu() {
+    QMenu *options = menuBar()->addMenu(QString::fromUtf8(OptionsMenu.caption));
+    options->setObjectName(OptionsMenu.name);
+    options->menuAction()->setObjectName(OptionsMenu.name);
+    const std::pair<const MenuEntry &, void (Form1::*)()> entries[] = {
+        {InstructionsEntry, &Form1::openInstructions},
+        {HourEntry, &Form1::defaultToOneHour},
+        {AboutEntry, &Form1::openAbout}};
+    for (const auto &[entry, slot] : entries) {
+        QAction *action = options->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(entry.name);
+        connect(action, &QAction::triggered, this, slot);
+    }
+}
+
+timecode::TimecodeAddress Form1::address(int firstField) const {
+    return {fieldValue(address_[firstField]), fieldValue(address_[firstField + 1]),
+            fieldValue(address_[firstField + 2]), fieldValue(address_[firstField + 3])};
+}
+
+void Form1::setCaptionColor(const QColor &color) {
+    layout::setTextColor(offsetCaption_, color);
+}
+
+void Form1::figureOffset() {
+    totalOffset_ = timecode::AbsoluteOffset(address(0), address(4));
+    setCaptionColor(Red);
+}
+
+void Form1::showOffset() {
+    const timecode::OffsetComponents split = timecode::SplitFrames(totalOffset_);
+    const std::int32_t components[] = {split.hours, split.minutes, split.seconds, split.frames};
+    for (std::size_t i = 0; i < offset_.size(); ++i)
+        setFieldText(offset_[i], QString::fromStdString(timecode::ComponentText(components[i])));
+}
+
+void Form1::reset() {
+    totalOffset_ = 0;
+    for (AddressField *field : address_)
+        setFieldText(field, QStringLiteral("00"));
+    for (QLineEdit *field : offset_)
+        setFieldText(field, QStringLiteral("00"));
+    setCaptionColor(Yellow);
+}
+
+void Form1::defaultToOneHour() {
+    setFieldText(address_[0], QStringLiteral("01"));
+    setFieldText(address_[4], QStringLiteral("01"));
+}
+
+void Form1::quit() {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+void Form1::openInstructions() {
+    showSingle(instructions_);
+}
+
+void Form1::openAbout() {
+    showSingle(about_);
+}

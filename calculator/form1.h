@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+
+#include "rangewarning.h"
+
+class AboutWindow;
+class AddressField;
+class InstructionsWindow;
+class QLabel;
+class QLineEdit;
+
+namespace timecode {
+struct TimecodeAddress;
+}
+
+// The calculator window: master and slave address in, absolute offset out.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    std::int32_t totalOffset() const { return totalOffset_; }
+
+private:
+    QWidget *buildFrame(QWidget *client);
+    void buildFields(QWidget *frame);
+    void buildLabels(QWidget *frame);
+    void buildButtons(QWidget *frame);
+    void buildMenu();
+
+    timecode::TimecodeAddress address(int firstField) const;
+    void setCaptionColor(const QColor &color);
+
+    void figureOffset();
+    void showOffset();
+    void reset();
+    void defaultToOneHour();
+    void quit();
+    void openInstructions();
+    void openAbout();
+
+    std::array<AddressField *, 8> address_{};
+    std::array<QLineEdit *, 4> offset_{};
+    QLabel *offsetCaption_ = nullptr;
+    std::int32_t totalOffset_ = 0;
+    RangeWarning rangeWarning_{this};
+    QPointer<InstructionsWindow> instructions_;
+    QPointer<AboutWindow> about_;
+};

@@ -1,0 +1,27 @@
+#include "rangewarning.h"
+
+#include "addressfield.h"
+#include "form1layout.h"
+
+#include <QMessageBox>
+
+void RangeWarning::check(AddressField *field) {
+    if (!pending_.contains(field))
+        pending_.append(field);
+    if (showing_)
+        return;
+    showing_ = true;
+    while (!pending_.isEmpty()) {
+        const QPointer<AddressField> next = pending_.takeFirst();
+        if (next && next->isOverLimit())
+            show(next->warning());
+    }
+    showing_ = false;
+}
+
+void RangeWarning::show(const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(form1::Caption), text, QMessageBox::Ok,
+                    window_);
+    box.setObjectName("RangeWarning");
+    box.exec();
+}

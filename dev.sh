@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Tallyframe's one entry point: installs what is missing, builds, runs, tests.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev)
+RUNTIME_PACKAGES=(libqt6widgets6 fonts-liberation2 fonts-dejavu-core)
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core
+    python3 python3-pyatspi desktop-file-utils appstream dpkg-dev)
+
+usage() {
+    cat <<'USAGE'
+usage: ./dev.sh COMMAND
+
+  run         install what is missing, build a release build and open the calculator
+  test        install what is missing, build and run every test
+  build       build only
+USAGE
+}
+
+say() { printf 'dev.sh: %s\n' "$*" >&2; }
+
+install_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if ! command -v apt-get >/dev/null 2>&1; then
+        say "this system has no apt-get; install these packages (or their equivalents) and run again: ${missing[*]}"
+        exit 1
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null 2>&1 || { say "need root or sudo to install: ${missing[*]}"; exit 1; }
+        sudo=(sudo)
+    fi
+    say "installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+build() {
+    local preset=$1
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+}
+
+command=${1:-}
+case "$command" in
+run)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        say "no display to open the calculator on (neither DISPLAY nor WAYLAND_DISPLAY is set); try: xvfb-run -a ./dev.sh run"
+        exit 1
+    fi
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}"
+    build release
+    exec ./build/release/app/tallyframe
+    ;;
+build)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}"
+    build release
+    ;;
+test)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build release
+    ctest --preset release
+    ;;
+-h | --help | help)
+    usage
+    ;;
+*)
+    usage >&2
+    exit 2
+    ;;
+esac

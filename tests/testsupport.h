@@ -1,0 +1,81 @@
+// Helpers shared by the widget tests.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+// Answers every modal message box that opens while it lives, with the Enter key,
+// as a user would, and remembers what each box said.
+class MessageBoxAnswerer : public QObject {
+public:
+    struct Seen {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    };
+
+    MessageBoxAnswerer() {
+        connect(&timer_, &QTimer::timeout, this, &MessageBoxAnswerer::poll);
+        timer_.start(0);
+    }
+
+    QList<Seen> seen;
+    QStringList texts() const {
+        QStringList result;
+        for (const Seen &box : seen)
+            result << box.text;
+        return result;
+    }
+
+private:
+    void poll() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == answered_)
+            return;
+        answered_ = box;
+        QStringList buttons;
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        seen.append({box->text(), box->windowTitle(), box->icon(), buttons});
+        QTest::keyClick(box, Qt::Key_Enter);
+        answered_ = nullptr;
+    }
+
+    QTimer timer_;
+    QMessageBox *answered_ = nullptr;
+};
+
+// Where a child's centre lies in its window, for the QWindow overloads of QTest's
+// mouse functions, which go through Qt's real delivery (grab included).
+inline QPoint windowPos(QWidget *child, QPoint local = {-1, -1}) {
+    if (local == QPoint(-1, -1))
+        local = child->rect().center();
+    return child->mapTo(child->window(), local);
+}
+
+inline void showAndActivate(QWidget *window) {
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// The offscreen platform activates nothing when a modal box closes; a desktop does.
+inline void reactivate(QWidget *window) {
+    if (!window->isActiveWindow())
+        showAndActivate(window);
+}
+
+// Types into whatever has the focus, one key at a time, as a user does: the focus
+// may have been away in a warning box in between.
+inline void typeKeys(QWidget *window, const QString &keys) {
+    for (const QChar key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        reactivate(window);
+    }
+}

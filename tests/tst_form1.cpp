@@ -1,0 +1,359 @@
+#include "form1.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+const QStringList AddressNames = {"MasterHours", "MasterMinutes", "MasterSeconds", "MasterFrames",
+                                  "SlaveHours",  "SlaveMinutes",  "SlaveSeconds",  "SlaveFrames"};
+const QStringList OffsetNames = {"OffsetHours", "OffsetMinutes", "OffsetSeconds", "OffsetFrames"};
+
+const QColor Yellow(0xFF, 0xFF, 0x00);
+const QColor Red(0xFF, 0x00, 0x00);
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startsCleared();
+    void fieldsSpeakTheirNames();
+    void fieldsUseTimesOrItsLookAlike();
+    void tabOrder();
+    void figureWithEachMouseButton_data();
+    void figureWithEachMouseButton();
+    void holdingFigureShowsRedCaptionAndOldOffset();
+    void releaseAwayFromFigureStillShows();
+    void secondButtonDuringHoldIsIgnored();
+    void keyboardOnFigureComputesNothing_data();
+    void keyboardOnFigureComputesNothing();
+    void textThatSpellsNoNumberCountsAsZero_data();
+    void textThatSpellsNoNumberCountsAsZero();
+    void editingAfterFigureKeepsOffsetAndCaption();
+    void reset_data();
+    void reset();
+    void enterInAddressFieldClicksNothing();
+    void defaultToOneHourFromMenu();
+
+private:
+    QLineEdit *field(const QString &name) const { return form->findChild<QLineEdit *>(name); }
+    QWidget *widget(const char *name) const { return form->findChild<QWidget *>(name); }
+    QStringList offsetTexts() const;
+    QColor captionColor() const;
+    void typeAddresses(const QStringList &master, const QStringList &slave);
+    void figure(Qt::MouseButton button = Qt::LeftButton);
+
+    Form1 *form = nullptr;
+    MessageBoxAnswerer *answerer = nullptr;
+};
+
+void TestForm1::init() {
+    answerer = new MessageBoxAnswerer;
+    form = new Form1;
+    showAndActivate(form);
+}
+
+void TestForm1::cleanup() {
+    delete form;
+    delete answerer;
+}
+
+QStringList TestForm1::offsetTexts() const {
+    QStringList texts;
+    for (const QString &name : OffsetNames)
+        texts << field(name)->text();
+    return texts;
+}
+
+QColor TestForm1::captionColor() const {
+    return form->findChild<QLabel *>("Label1")->palette().color(QPalette::WindowText);
+}
+
+// Types both addresses from the keyboard, starting in MasterHours and tabbing on.
+void TestForm1::typeAddresses(const QStringList &master, const QStringList &slave) {
+    field("MasterHours")->setFocus(Qt::TabFocusReason);
+    const QStringList values = master + slave;
+    for (const QString &value : values) {
+        typeKeys(form, value);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+void TestForm1::figure(Qt::MouseButton button) {
+    QWidget *figure = widget("Figure");
+    QTest::mousePress(form->windowHandle(), button, {}, windowPos(figure));
+    QTest::mouseRelease(form->windowHandle(), button, {}, windowPos(figure));
+}
+
+void TestForm1::startsCleared() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("Tallyframe"));
+    for (const QString &name : AddressNames + OffsetNames)
+        QCOMPARE(field(name)->text(), QStringLiteral("00"));
+    QCOMPARE(captionColor(), Yellow);
+    QCOMPARE(form->totalOffset(), 0);
+    QCOMPARE(QApplication::focusWidget(), field("MasterHours"));
+    QCOMPARE(field("MasterHours")->selectedText(), QStringLiteral("00"));
+}
+
+void TestForm1::fieldsSpeakTheirNames() {
+    const QStringList spoken = {"Master hours",   "Master minutes", "Master seconds",
+                                "Master frames",  "Slave hours",    "Slave minutes",
+                                "Slave seconds",  "Slave frames",   "Offset hours",
+                                "Offset minutes", "Offset seconds", "Offset frames"};
+    const QStringList names = AddressNames + OffsetNames;
+    for (int i = 0; i < names.size(); ++i) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field(names[i]));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), spoken[i]);
+    }
+    QAccessibleInterface *figure = QAccessible::queryAccessibleInterface(widget("Figure"));
+    QCOMPARE(figure->text(QAccessible::Name), QStringLiteral("Figure"));
+}
+
+void TestForm1::fieldsUseTimesOrItsLookAlike() {
+    const QString family = QFontInfo(field("MasterHours")->font()).family();
+    QVERIFY2(family == "Times New Roman" || family == "Liberation Serif", qPrintable(family));
+    QCOMPARE(QFontInfo(field("MasterHours")->font()).bold(), true);
+}
+
+void TestForm1::tabOrder() {
+    const QStringList expected = AddressNames + QStringList{"Figure", "ResetButton", "QuitButton"};
+    QStringList forward;
+    for (int i = 0; i < expected.size(); ++i) {
+        forward << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(forward, expected);
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected.first()); // round again
+
+    QStringList backward;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(backward, expected);
+}
+
+void TestForm1::figureWithEachMouseButton_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QStringList>("master");
+    QTest::addColumn<QStringList>("slave");
+    QTest::addColumn<QStringList>("offset");
+    QTest::addColumn<QStringList>("warnings");
+
+    const QStringList oneHour = {"01", "00", "00", "00"};
+    const QStringList lastFrame = {"00", "59", "59", "29"};
+    const QStringList zeros = {"00", "00", "00", "00"};
+    const QStringList nines = {"99", "99", "99", "99"};
+    const QStringList ninesWarn = {"Enter a number from 0-24", "Enter a number from 0-59",
+                                   "Enter a number from 0-59", "Enter a number from 0-29"};
+
+    QTest::newRow("left, one frame") << Qt::LeftButton << oneHour << lastFrame
+                                     << QStringList{"0", "0", "0", "1"} << QStringList{};
+    QTest::newRow("right, one frame, swapped") << Qt::RightButton << lastFrame << oneHour
+                                               << QStringList{"0", "0", "0", "1"} << QStringList{};
+    QTest::newRow("middle, 24 hours") << Qt::MiddleButton << QStringList{"24", "00", "00", "00"}
+                                      << zeros << QStringList{"24", "0", "0", "0"} << QStringList{};
+    QTest::newRow("left, all zeros")
+        << Qt::LeftButton << zeros << zeros << QStringList{"0", "0", "0", "0"} << QStringList{};
+    // Over-limit values warn but still count; 100 hours are shown whole.
+    QTest::newRow("left, 100 hours")
+        << Qt::LeftButton << nines << zeros << QStringList{"100", "40", "42", "9"} << ninesWarn;
+}
+
+void TestForm1::figureWithEachMouseButton() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QStringList, master);
+    QFETCH(QStringList, slave);
+    QFETCH(QStringList, offset);
+    QFETCH(QStringList, warnings);
+
+    typeAddresses(master, slave);
+    figure(button);
+    QCOMPARE(offsetTexts(), offset);
+    QCOMPARE(captionColor(), Red);
+    QCOMPARE(answerer->texts(), warnings);
+    for (const QString &name : OffsetNames)
+        QCOMPARE(field(name)->cursorPosition(), 0);
+}
+
+void TestForm1::holdingFigureShowsRedCaptionAndOldOffset() {
+    typeAddresses({"01", "00", "00", "00"}, {"00", "59", "59", "29"});
+    figure();
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "1"}));
+
+    for (const char *name : {"SlaveHours", "SlaveMinutes"}) {
+        field(name)->setFocus(Qt::TabFocusReason);
+        field(name)->selectAll();
+        QTest::keyClicks(field(name), "00");
+    } // slave is now 00:00:59:29
+
+    QWidget *figure = widget("Figure");
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
+    QCOMPARE(captionColor(), Red);
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "1"}));
+    QCOMPARE(form->totalOffset(), 108000 - (59 * 30 + 29));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
+    QCOMPARE(offsetTexts(), (QStringList{"0", "59", "0", "1"}));
+}
+
+void TestForm1::releaseAwayFromFigureStillShows() {
+    typeAddresses({"00", "00", "10", "00"}, {"00", "00", "00", "00"});
+    QWidget *figure = widget("Figure");
+    QLineEdit *master = field("MasterHours");
+    QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, windowPos(figure));
+    QTest::mouseMove(form->windowHandle(), windowPos(master));
+    QTest::mouseRelease(form->windowHandle(), Qt::RightButton, {}, windowPos(master));
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "10", "0"}));
+    QVERIFY(!master->hasFocus()); // the release went to Figure, not to the field under it
+}
+
+void TestForm1::secondButtonDuringHoldIsIgnored() {
+    typeAddresses({"00", "00", "00", "05"}, {"00", "00", "00", "00"});
+    QWidget *figure = widget("Figure");
+    QWindow *window = form->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, windowPos(figure));
+    QTest::mousePress(window, Qt::RightButton, {}, windowPos(figure));
+    QTest::mouseRelease(window, Qt::RightButton, {}, windowPos(figure));
+    QCOMPARE(offsetTexts(), (QStringList{"00", "00", "00", "00"})); // still held
+    QTest::mouseRelease(window, Qt::LeftButton, {}, windowPos(figure));
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "5"}));
+}
+
+void TestForm1::keyboardOnFigureComputesNothing_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("space") << Qt::Key_Space;
+    QTest::newRow("return") << Qt::Key_Return;
+    QTest::newRow("enter") << Qt::Key_Enter;
+}
+
+void TestForm1::keyboardOnFigureComputesNothing() {
+    QFETCH(Qt::Key, key);
+    typeAddresses({"01", "00", "00", "00"}, {"00", "00", "00", "00"});
+    QCOMPARE(QApplication::focusWidget(), widget("Figure"));
+    QTest::keyClick(widget("Figure"), key);
+    QCOMPARE(form->totalOffset(), 0);
+    QCOMPARE(offsetTexts(), (QStringList{"00", "00", "00", "00"}));
+    QCOMPARE(captionColor(), Yellow);
+}
+
+void TestForm1::textThatSpellsNoNumberCountsAsZero_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("offset");
+
+    // Master 01:00:00:10 against slave 00:00:00:00, one field replaced by the paste.
+    QTest::newRow("letters in master frames") << "MasterFrames"
+                                              << "ab" << QStringList{"1", "0", "0", "0"};
+    QTest::newRow("point in master frames") << "MasterFrames"
+                                            << "." << QStringList{"1", "0", "0", "0"};
+    QTest::newRow("sign in master hours") << "MasterHours"
+                                          << "-5" << QStringList{"0", "0", "0", "10"};
+    QTest::newRow("emoji in slave seconds")
+        << "SlaveSeconds" << QString::fromUtf8("\xF0\x9F\x98\x80")
+        << QStringList{"1", "0", "0", "10"};
+    // Fractions count: the slave's half frame rounds to even, the master's is dropped.
+    QTest::newRow("half slave frame") << "SlaveFrames"
+                                      << ".5" << QStringList{"1", "0", "0", "10"};
+    QTest::newRow("half master second") << "MasterSeconds"
+                                        << ".5" << QStringList{"1", "0", "0", "25"};
+}
+
+void TestForm1::textThatSpellsNoNumberCountsAsZero() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, offset);
+
+    typeAddresses({"01", "00", "00", "10"}, {"00", "00", "00", "00"});
+    QApplication::clipboard()->setText(pasted);
+    QLineEdit *target = this->field(field);
+    target->setFocus(Qt::TabFocusReason);
+    target->selectAll();
+    QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(target->text(), pasted);
+    figure();
+    QCOMPARE(offsetTexts(), offset);
+    QVERIFY(answerer->seen.isEmpty());
+}
+
+void TestForm1::editingAfterFigureKeepsOffsetAndCaption() {
+    typeAddresses({"00", "00", "00", "07"}, {"00", "00", "00", "00"});
+    figure();
+    field("MasterFrames")->setFocus(Qt::TabFocusReason);
+    field("MasterFrames")->selectAll();
+    QTest::keyClicks(field("MasterFrames"), "20");
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "7"}));
+    QCOMPARE(form->totalOffset(), 7);
+    QCOMPARE(captionColor(), Red);
+}
+
+void TestForm1::reset_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("space") << "space";
+    QTest::newRow("enter") << "enter";
+    QTest::newRow("return") << "return";
+}
+
+void TestForm1::reset() {
+    QFETCH(QString, how);
+    typeAddresses({"02", "30", "15", "12"}, {"01", "10", "05", "02"});
+    figure();
+    QCOMPARE(captionColor(), Red);
+
+    QWidget *reset = widget("ResetButton");
+    if (how == "mouse") {
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(reset));
+    } else {
+        reset->setFocus(Qt::TabFocusReason);
+        const Qt::Key key = how == "space"   ? Qt::Key_Space
+                            : how == "enter" ? Qt::Key_Enter
+                                             : Qt::Key_Return;
+        QTest::keyClick(reset, key);
+    }
+    for (const QString &name : AddressNames + OffsetNames) {
+        QCOMPARE(field(name)->text(), QStringLiteral("00"));
+        QCOMPARE(field(name)->cursorPosition(), 0);
+    }
+    QCOMPARE(captionColor(), Yellow);
+    QCOMPARE(form->totalOffset(), 0);
+}
+
+void TestForm1::enterInAddressFieldClicksNothing() {
+    typeAddresses({"00", "00", "00", "03"}, {"00", "00", "00", "00"});
+    figure();
+    QLineEdit *frames = field("SlaveFrames");
+    frames->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(frames, Qt::Key_Return);
+    QTest::keyClick(frames, Qt::Key_Enter);
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "3"})); // not reset
+    QVERIFY(form->isVisible());                                 // not quit
+    QCOMPARE(QApplication::focusWidget(), frames);
+}
+
+void TestForm1::defaultToOneHourFromMenu() {
+    QTest::keyClick(form, Qt::Key_O, Qt::AltModifier);
+    auto *options = form->findChild<QMenu *>("options");
+    QTRY_VERIFY(options->isVisible());
+    QTest::keyClick(options, Qt::Key_1);
+    QTRY_VERIFY(!options->isVisible());
+
+    QCOMPARE(field("MasterHours")->text(), QStringLiteral("01"));
+    QCOMPARE(field("SlaveHours")->text(), QStringLiteral("01"));
+    QCOMPARE(field("MasterHours")->cursorPosition(), 0);
+    QCOMPARE(captionColor(), Yellow);
+    figure();
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "0"}));
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,84 @@
+#include "aboutwindow.h"
+
+#include "commandbutton.h"
+#include "layout.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+using layout::TwipRect;
+
+constexpr TwipRect ClientArea{2310, 2475, 3750, 3105};
+constexpr QColor Red{0xFF, 0x00, 0x00};
+
+constexpr TwipRect PictureRect{0, 0, 1905, 2445};
+constexpr TwipRect CopyrightRect{1890, 525, 375, 495};
+constexpr TwipRect CreditRect{1995, 480, 1905, 1170};
+constexpr TwipRect ContactRect{1920, 2040, 1815, 255};
+constexpr TwipRect OkRect{0, 2520, 3735, 555};
+
+constexpr char Credit[] = "2026\nThe Tallyframe authors";
+constexpr char Contact[] = "See the README";
+
+QLabel *addLabel(QWidget *window, const char *name, const QString &text, TwipRect rect) {
+    auto *label = new QLabel(text, window);
+    label->setObjectName(name);
+    layout::place(label, rect);
+    return label;
+}
+
+// The credit is drawn in the window's large font where it fits, smaller where not.
+void shrinkToFit(QLabel *label) {
+    QFont font = label->font();
+    const QRect room(QPoint(0, 0), label->size());
+    while (font.pixelSize() > 8) {
+        const QRect needed = QFontMetrics(font).boundingRect(
+            room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label->setFont(font);
+}
+
+} // namespace
+
+AboutWindow::AboutWindow()
+    : SecondaryWindow(Qt::WindowCloseButtonHint) {
+    setObjectName("frmAboutBox");
+    setWindowTitle(tr("Yeah, Yeah, Yeah..."));
+    setWindowIcon(layout::icon(QStringLiteral("about")));
+    setFont(layout::font(layout::MsSansSerif, 24, true));
+
+    QLabel *picture = addLabel(this, "Image1", {}, PictureRect);
+    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/kid.bmp")));
+    picture->setScaledContents(true);
+    picture->setAccessibleName(tr("A smiling kid"));
+
+    // A circled C from any font that has one, where the Symbol typeface is missing.
+    QLabel *copyright = addLabel(this, "Label3", QStringLiteral("\u00A9"), CopyrightRect);
+    copyright->setFont(layout::font(layout::MsSansSerif, 24, true));
+    copyright->setAccessibleName(tr("Copyright"));
+    layout::setTextColor(copyright, Red);
+
+    QLabel *credit = addLabel(this, "Label1", QString::fromUtf8(Credit), CreditRect);
+    credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    credit->setWordWrap(true);
+    layout::setTextColor(credit, Red);
+    shrinkToFit(credit);
+
+    QLabel *contact = addLabel(this, "Label2", QString::fromUtf8(Contact), ContactRect);
+    contact->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    contact->setFont(layout::font(layout::MsSansSerif, 8.25, true));
+
+    auto *ok = new CommandButton(tr("What a handsome kid!"), this);
+    ok->setObjectName("OKButton");
+    ok->setFont(layout::font(layout::MsSansSerif, 13.5, false));
+    layout::place(ok, OkRect);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    ok->setFocus();
+
+    layout::placeWindow(this, ClientArea);
+}

@@ -1,0 +1,58 @@
+#include "instructionswindow.h"
+
+#include "commandbutton.h"
+#include "layout.h"
+
+#include <QLabel>
+
+namespace {
+
+using layout::TwipRect;
+
+constexpr TwipRect ClientArea{6510, 1815, 1980, 4515};
+constexpr QColor LightYellow{0xFF, 0xFF, 0xC0};
+
+struct LabelSpec {
+    const char *name;
+    TwipRect rect;
+    const char *text;
+    bool lightYellow;
+};
+
+constexpr LabelSpec Labels[] = {
+    {"lblInstructions", {120, 120, 1350, 615}, "1. Enter Master Time Code Address.", false},
+    {"Label2", {0, 840, 1575, 255}, "Tab between fields", true},
+    {"Label1", {120, 1200, 1350, 615}, "2. Enter Slave Time Code Address.", false},
+    {"Label3", {0, 1920, 1575, 255}, "Tab between fields", true},
+    {"Label4", {120, 2280, 1350, 255}, "3. Click \"Figure\"", false},
+    {"Label5",
+     {120, 2640, 1350, 855},
+     "If you make a mistake, click \"Reset\" and start over.",
+     false},
+};
+
+constexpr TwipRect OkRect{120, 3720, 1335, 615};
+
+} // namespace
+
+InstructionsWindow::InstructionsWindow()
+    : SecondaryWindow({}) {
+    setObjectName("frmInstructions");
+    setWindowTitle(tr("Instructions"));
+    for (const LabelSpec &spec : Labels) {
+        auto *label = new QLabel(QString::fromUtf8(spec.text), this);
+        label->setObjectName(spec.name);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
+        if (spec.lightYellow)
+            layout::setTextColor(label, LightYellow);
+        layout::place(label, spec.rect);
+    }
+    auto *ok = new CommandButton(tr("OK"), this);
+    ok->setObjectName("cmdInstructions");
+    layout::place(ok, OkRect);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    ok->setFocus();
+    layout::placeWindow(this, ClientArea);
+    setFixedSize(size());
+}

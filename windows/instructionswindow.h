@@ -1,0 +1,10 @@
+#pragma once
+
+#include "secondarywindow.h"
+
+// The three steps of using the calculator, closed by its OK button only.
+class InstructionsWindow : public SecondaryWindow {
+    Q_OBJECT
+public:
+    InstructionsWindow();
+};

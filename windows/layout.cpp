@@ -1,0 +1,71 @@
+#include "layout.h"
+
+#include <QPalette>
+#include <QWidget>
+#include <cmath>
+
+namespace layout {
+
+namespace {
+
+// Metric-compatible replacements first, so the layout looks as designed.
+void installSubstitutes() {
+    static const bool installed = [] {
+        QFont::insertSubstitutions(TimesNewRoman,
+                                   {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"});
+        QFont::insertSubstitutions(MsSansSerif,
+                                   {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"});
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
+QRect pixels(const TwipRect &rect) {
+    return {pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height)};
+}
+
+void place(QWidget *widget, const TwipRect &rect) {
+    widget->setGeometry(pixels(rect));
+}
+
+void placeWindow(QWidget *window, const TwipRect &clientArea) {
+    window->setGeometry(pixels(clientArea));
+}
+
+QFont font(const QString &family, double points, bool bold) {
+    installSubstitutes();
+    QFont f(family);
+    f.setPixelSize(static_cast<int>(std::lround(points * TwipsPerPoint / TwipsPerPixel)));
+    f.setBold(bold);
+    f.setStyleHint(family == QLatin1String(TimesNewRoman) ? QFont::Serif : QFont::SansSerif);
+    return f;
+}
+
+void setTextColor(QWidget *widget, const QColor &color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+} // namespace layout
+
+namespace layout {
+
+void applyDefaultLook(QWidget *window) {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, DefaultBackground);
+    palette.setColor(QPalette::WindowText, DefaultText);
+    window->setPalette(palette);
+}
+
+} // namespace layout
+
+QIcon layout::icon(const QString &name) {
+    QIcon result;
+    for (const int size : {16, 32})
+        result.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
+    return result;
+}

@@ -1,0 +1,57 @@
+// Window layouts are kept in twips, as they were drawn; this is the one place that
+// turns them into Qt's logical pixels, which Qt then scales by the device pixel ratio.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QRect>
+
+class QWidget;
+
+namespace layout {
+
+inline constexpr int TwipsPerPixel = 15;
+inline constexpr int TwipsPerPoint = 20;
+
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+constexpr int pixels(int twips) {
+    return twips / TwipsPerPixel;
+}
+QRect pixels(const TwipRect &rect);
+
+// Places a child at its rectangle, or a window's client area on the screen.
+void place(QWidget *widget, const TwipRect &rect);
+void placeWindow(QWidget *window, const TwipRect &clientArea);
+
+// A font sized in points as if at 96 dots per inch, so that text keeps its size
+// relative to the twip layout whatever the screen's logical DPI is.
+QFont font(const QString &family, double points, bool bold);
+
+void setTextColor(QWidget *widget, const QColor &color);
+
+// Families the windows are drawn in, each mapped onto installed look-alikes.
+inline constexpr char TimesNewRoman[] = "Times New Roman";
+inline constexpr char MsSansSerif[] = "MS Sans Serif";
+
+} // namespace layout
+
+namespace layout {
+
+// The background the windows leave at its default. Dark enough that the yellow and
+// white texts drawn on it stay readable.
+inline constexpr QColor DefaultBackground{0x50, 0x50, 0x50};
+inline constexpr QColor DefaultText{0xFF, 0xFF, 0xFF};
+
+void applyDefaultLook(QWidget *window);
+
+// An icon from the resources, in its 16 and 32 pixel sizes: ":/icons/<name>-<size>.png".
+QIcon icon(const QString &name);
+
+} // namespace layout
