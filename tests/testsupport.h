@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 
 // Answers every modal message box that opens while it lives, with the Enter key,
 // as a user would, and remembers what each box said.
@@ -18,6 +19,8 @@ public:
         QString title;
         QMessageBox::Icon icon;
         QStringList buttons;
+        bool modal;
+        int openAtOnce;
     };
 
     MessageBoxAnswerer() {
@@ -26,6 +29,8 @@ public:
     }
 
     QList<Seen> seen;
+    // Runs while a box is open, before it is answered.
+    std::function<void(QMessageBox *)> whileOpen;
     QStringList texts() const {
         QStringList result;
         for (const Seen &box : seen)
@@ -42,7 +47,12 @@ private:
         QStringList buttons;
         for (QAbstractButton *button : box->buttons())
             buttons << button->text();
-        seen.append({box->text(), box->windowTitle(), box->icon(), buttons});
+        if (whileOpen)
+            whileOpen(box);
+        int open = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox *>(window) && window->isVisible();
+        seen.append({box->text(), box->windowTitle(), box->icon(), buttons, box->isModal(), open});
         QTest::keyClick(box, Qt::Key_Enter);
         answered_ = nullptr;
     }

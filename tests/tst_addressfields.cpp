@@ -1,0 +1,472 @@
+#include "form1.h"
+#include "testsupport.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    // Set for a key event built by hand with the text X11 gives it; QTest's own
+    // events carry the text of an unmodified key, or none.
+    QString x11Text;
+    bool handBuilt = false;
+};
+
+Key plain(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    return {key, modifiers, {}, false};
+}
+Key x11(Qt::Key key, Qt::KeyboardModifiers modifiers, const char *text) {
+    return {key, modifiers, QString::fromLatin1(text), true};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+class TestAddressFields : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void keys_data();
+    void keys();
+    void copyAndCutKeysStillWork();
+    void contextMenuPastesTwoCharacters();
+    void middleButtonPastesTwoCharacters();
+    void offsetFieldsTakeNoTyping();
+
+    void typingRightAfterStart();
+    void tabInAndType();
+    void tabOutAndBackSelectsAgain();
+    void twoDigitsThenReentryRefusesThird();
+    void partialSelectionSurvivesFocusLoss();
+    void resetThenTabIn();
+
+    void rangeCheck_data();
+    void rangeCheck();
+    void warningBox();
+    void programNeverWarns();
+    void changeWhileBoxOpenWaitsItsTurn();
+    void pastedTextThatSpellsNoNumberNeverWarns_data();
+    void pastedTextThatSpellsNoNumberNeverWarns();
+
+private:
+    QLineEdit *field(const char *name) const { return form->findChild<QLineEdit *>(name); }
+    void press(QWidget *target, const Key &key);
+    void enter(QLineEdit *target);
+
+    Form1 *form = nullptr;
+    MessageBoxAnswerer *answerer = nullptr;
+};
+
+void TestAddressFields::init() {
+    QApplication::clipboard()->clear();
+    answerer = new MessageBoxAnswerer;
+    form = new Form1;
+    showAndActivate(form);
+}
+
+void TestAddressFields::cleanup() {
+    delete form;
+    delete answerer;
+}
+
+void TestAddressFields::press(QWidget *target, const Key &key) {
+    if (key.handBuilt) {
+        QTest::sendKeyEvent(QTest::Press, target, key.key, key.x11Text, key.modifiers);
+        QTest::sendKeyEvent(QTest::Release, target, key.key, key.x11Text, key.modifiers);
+    } else {
+        QTest::keyClick(target, key.key, key.modifiers);
+    }
+}
+
+// Tabs into the field from its neighbour, as a user would.
+void TestAddressFields::enter(QLineEdit *target) {
+    QWidget *before = target->previousInFocusChain();
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void TestAddressFields::keys_data() {
+    QTest::addColumn<QString>("before"); // the field's text, caret at its end
+    QTest::addColumn<int>("caret");      // where the caret is put before the key
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<Key>("key");
+    QTest::addColumn<QString>("typedAfter"); // shows where the caret was left
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("digit replaces selection") << "00" << 0 << true << "" << plain(Qt::Key_7) << ""
+                                              << "7";
+    QTest::newRow("keypad digit") << "00" << 0 << true << "" << plain(Qt::Key_4, Qt::KeypadModifier)
+                                  << ""
+                                  << "4";
+    QTest::newRow("letter") << "00" << 0 << true << "" << plain(Qt::Key_A) << ""
+                            << "00";
+    QTest::newRow("capital letter")
+        << "00" << 0 << true << "" << plain(Qt::Key_A, Qt::ShiftModifier) << ""
+        << "00";
+    QTest::newRow("minus") << "00" << 0 << true << "" << plain(Qt::Key_Minus) << ""
+                           << "00";
+    QTest::newRow("period") << "00" << 0 << true << "" << plain(Qt::Key_Period) << ""
+                            << "00";
+    QTest::newRow("space") << "00" << 0 << true << "" << plain(Qt::Key_Space) << ""
+                           << "00";
+    QTest::newRow("backspace") << "12" << 2 << false << "" << plain(Qt::Key_Backspace) << ""
+                               << "12";
+    QTest::newRow("backspace, X11")
+        << "12" << 2 << false << "" << x11(Qt::Key_Backspace, {}, "\x08") << ""
+        << "12";
+    QTest::newRow("backspace, no text")
+        << "12" << 2 << false << "" << x11(Qt::Key_Backspace, {}, "") << ""
+        << "12";
+    QTest::newRow("return") << "00" << 0 << true << "" << plain(Qt::Key_Return) << ""
+                            << "00";
+    QTest::newRow("enter") << "00" << 0 << true << "" << plain(Qt::Key_Enter) << ""
+                           << "00";
+    QTest::newRow("escape") << "00" << 0 << true << "" << plain(Qt::Key_Escape) << ""
+                            << "00";
+    QTest::newRow("delete") << "12" << 0 << false << "" << plain(Qt::Key_Delete) << ""
+                            << "2";
+    QTest::newRow("delete, X11") << "12" << 0 << false << "" << x11(Qt::Key_Delete, {}, "\x7f")
+                                 << ""
+                                 << "2";
+    QTest::newRow("ctrl+v") << "00" << 0 << true << "34" << plain(Qt::Key_V, Qt::ControlModifier)
+                            << ""
+                            << "00";
+    QTest::newRow("ctrl+v, X11") << "00" << 0 << true << "34"
+                                 << x11(Qt::Key_V, Qt::ControlModifier, "\x16") << ""
+                                 << "00";
+    QTest::newRow("ctrl+x") << "12" << 0 << true << "" << plain(Qt::Key_X, Qt::ControlModifier)
+                            << ""
+                            << "12";
+    QTest::newRow("ctrl+x, X11") << "12" << 0 << true << ""
+                                 << x11(Qt::Key_X, Qt::ControlModifier, "\x18") << ""
+                                 << "12";
+    // Undo would bring back the "00" the first digit replaced.
+    QTest::newRow("ctrl+z") << "5" << 1 << false << "" << plain(Qt::Key_Z, Qt::ControlModifier)
+                            << ""
+                            << "5";
+    QTest::newRow("ctrl+z, X11") << "5" << 1 << false << ""
+                                 << x11(Qt::Key_Z, Qt::ControlModifier, "\x1a") << ""
+                                 << "5";
+    // Select-all would let the following digit replace the text.
+    QTest::newRow("ctrl+a") << "12" << 2 << false << "" << plain(Qt::Key_A, Qt::ControlModifier)
+                            << "3"
+                            << "12";
+    QTest::newRow("ctrl+a, X11") << "12" << 2 << false << ""
+                                 << x11(Qt::Key_A, Qt::ControlModifier, "\x01") << "3"
+                                 << "12";
+    // Emacs-style bindings Qt's line edit has under X11: delete to end, backspace.
+    QTest::newRow("ctrl+k, X11") << "12" << 0 << false << ""
+                                 << x11(Qt::Key_K, Qt::ControlModifier, "\x0b") << ""
+                                 << "12";
+    QTest::newRow("ctrl+h, X11") << "12" << 2 << false << ""
+                                 << x11(Qt::Key_H, Qt::ControlModifier, "\x08") << ""
+                                 << "12";
+    QTest::newRow("shift+insert") << "00" << 0 << true << "34"
+                                  << plain(Qt::Key_Insert, Qt::ShiftModifier) << ""
+                                  << "34";
+    QTest::newRow("shift+insert, held to two")
+        << "00" << 0 << true << "3456" << plain(Qt::Key_Insert, Qt::ShiftModifier) << ""
+        << "34";
+    QTest::newRow("shift+insert at the end is refused")
+        << "12" << 2 << false << "3" << plain(Qt::Key_Insert, Qt::ShiftModifier) << ""
+        << "12";
+    QTest::newRow("left arrow") << "1" << 1 << false << "" << plain(Qt::Key_Left) << "2"
+                                << "21";
+    QTest::newRow("home") << "1" << 1 << false << "" << plain(Qt::Key_Home) << "2"
+                          << "21";
+    QTest::newRow("end") << "1" << 0 << false << "" << plain(Qt::Key_End) << "2"
+                         << "12";
+    QTest::newRow("shift+left selects")
+        << "12" << 2 << false << "" << plain(Qt::Key_Left, Qt::ShiftModifier) << "9"
+        << "19";
+}
+
+void TestAddressFields::keys() {
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, clipboard);
+    QFETCH(Key, key);
+    QFETCH(QString, typedAfter);
+    QFETCH(QString, expected);
+
+    QLineEdit *minutes = field("MasterMinutes");
+    enter(minutes);
+    if (before != "00")
+        QTest::keyClicks(minutes, before); // replaces the selected "00"
+    minutes->setCursorPosition(caret);
+    if (selectAll)
+        minutes->selectAll();
+    if (!clipboard.isEmpty())
+        QApplication::clipboard()->setText(clipboard);
+
+    press(minutes, key);
+    QTest::keyClicks(minutes, typedAfter);
+    QCOMPARE(minutes->text(), expected);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard); // nothing copied or cut either
+    QVERIFY(answerer->seen.isEmpty());
+}
+
+void TestAddressFields::copyAndCutKeysStillWork() {
+    QLineEdit *seconds = field("MasterSeconds");
+    enter(seconds);
+    QTest::keyClicks(seconds, "42");
+    seconds->selectAll();
+    QTest::keyClick(seconds, Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("42"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(seconds, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("42"));
+    QCOMPARE(seconds->text(), QString()); // emptied, and an empty field never warns
+    QVERIFY(answerer->seen.isEmpty());
+}
+
+void TestAddressFields::contextMenuPastesTwoCharacters() {
+    QLineEdit *frames = field("SlaveFrames");
+    enter(frames);
+    QApplication::clipboard()->setText(QStringLiteral("1234"));
+    QString pasteText;
+    QTimer::singleShot(0, this, [&] { // the menu pops up without blocking
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QAction *paste = nullptr;
+        for (QAction *action : menu ? menu->actions() : QList<QAction *>{}) {
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                paste = action;
+        }
+        if (paste) {
+            pasteText = paste->text();
+            paste->trigger();
+        }
+        if (menu)
+            menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, frames->rect().center(),
+                            frames->mapToGlobal(frames->rect().center()));
+    QApplication::sendEvent(frames, &event);
+    QTRY_VERIFY2(!pasteText.isEmpty(), "the context menu has no Paste entry");
+    QCOMPARE(frames->text(), QStringLiteral("12"));
+}
+
+void TestAddressFields::middleButtonPastesTwoCharacters() {
+    if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection clipboard");
+    QLineEdit *hours = field("SlaveHours");
+    enter(hours);
+    hours->clear();
+    QApplication::clipboard()->setText(QStringLiteral("2099"), QClipboard::Selection);
+    QTest::mouseClick(form->windowHandle(), Qt::MiddleButton, {}, windowPos(hours));
+    QCOMPARE(hours->text(), QStringLiteral("20"));
+}
+
+void TestAddressFields::offsetFieldsTakeNoTyping() {
+    QLineEdit *offset = field("OffsetMinutes");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(offset));
+    QCOMPARE(QApplication::focusWidget(), offset);
+    QTest::keyClicks(offset, "99");
+    QCOMPARE(offset->text(), QStringLiteral("00"));
+    QVERIFY(answerer->seen.isEmpty());
+}
+
+void TestAddressFields::typingRightAfterStart() {
+    QTest::keyClicks(QApplication::focusWidget(), "01");
+    QCOMPARE(field("MasterHours")->text(), QStringLiteral("01"));
+}
+
+void TestAddressFields::tabInAndType() {
+    QTest::keyClick(field("MasterHours"), Qt::Key_Tab);
+    QLineEdit *minutes = field("MasterMinutes");
+    QCOMPARE(QApplication::focusWidget(), minutes);
+    QCOMPARE(minutes->selectedText(), QStringLiteral("00"));
+    QTest::keyClicks(minutes, "12");
+    QCOMPARE(minutes->text(), QStringLiteral("12"));
+}
+
+void TestAddressFields::tabOutAndBackSelectsAgain() {
+    QLineEdit *hours = field("MasterHours");
+    QTest::keyClick(hours, Qt::Key_Tab);
+    QVERIFY(!hours->hasFocus());
+    QCOMPARE(hours->selectedText(), QStringLiteral("00")); // kept while away
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), hours);
+    QCOMPARE(hours->selectedText(), QStringLiteral("00"));
+    QTest::keyClicks(hours, "5");
+    QCOMPARE(hours->text(), QStringLiteral("5"));
+}
+
+void TestAddressFields::twoDigitsThenReentryRefusesThird() {
+    QLineEdit *hours = field("MasterHours");
+    QTest::keyClicks(hours, "12");
+    QTest::keyClick(hours, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), hours);
+    QVERIFY(!hours->hasSelectedText());
+    QCOMPARE(hours->cursorPosition(), 2);
+    QTest::keyClicks(hours, "3");
+    QCOMPARE(hours->text(), QStringLiteral("12"));
+}
+
+void TestAddressFields::partialSelectionSurvivesFocusLoss() {
+    QLineEdit *seconds = field("SlaveSeconds");
+    enter(seconds);
+    QTest::keyClicks(seconds, "45");
+    QTest::keyClick(seconds, Qt::Key_Home);
+    QTest::keyClick(seconds, Qt::Key_Right, Qt::ShiftModifier); // "4" selected
+    QTest::keyClick(seconds, Qt::Key_Tab);
+    QCOMPARE(seconds->selectedText(), QStringLiteral("4"));
+    QCOMPARE(seconds->cursorPosition(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(seconds->selectedText(), QStringLiteral("45")); // from its start to the end
+}
+
+void TestAddressFields::resetThenTabIn() {
+    QLineEdit *hours = field("MasterHours");
+    QLineEdit *minutes = field("MasterMinutes");
+    QTest::keyClicks(hours, "12");
+    QTest::keyClick(hours, Qt::Key_Tab);
+    QTest::keyClicks(minutes, "34");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      windowPos(form->findChild<QWidget *>("ResetButton")));
+    QCOMPARE(hours->cursorPosition(), 0);
+    QVERIFY(!hours->hasSelectedText());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Quit
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // MasterHours
+    QCOMPARE(hours->selectedText(), QStringLiteral("00"));
+    QTest::keyClick(hours, Qt::Key_Tab);
+    QCOMPARE(minutes->selectedText(), QStringLiteral("00"));
+    QTest::keyClicks(minutes, "9");
+    QCOMPARE(minutes->text(), QStringLiteral("9"));
+}
+
+void TestAddressFields::rangeCheck_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("warnings");
+
+    const QStringList hours{"Enter a number from 0-24"};
+    const QStringList sixty{"Enter a number from 0-59"};
+    const QStringList frames{"Enter a number from 0-29"};
+    QTest::newRow("master hours 24") << "MasterHours"
+                                     << "24" << QStringList{};
+    QTest::newRow("master hours 25") << "MasterHours"
+                                     << "25" << hours;
+    QTest::newRow("slave hours 3, then 30") << "SlaveHours"
+                                            << "30" << hours;
+    QTest::newRow("master minutes 59") << "MasterMinutes"
+                                       << "59" << QStringList{};
+    QTest::newRow("slave minutes 60") << "SlaveMinutes"
+                                      << "60" << sixty;
+    QTest::newRow("minutes 75 warns on the 5 only") << "MasterMinutes"
+                                                    << "75" << sixty;
+    QTest::newRow("master seconds 59") << "MasterSeconds"
+                                       << "59" << QStringList{};
+    QTest::newRow("slave seconds 60") << "SlaveSeconds"
+                                      << "60" << sixty;
+    QTest::newRow("master frames 29") << "MasterFrames"
+                                      << "29" << QStringList{};
+    QTest::newRow("slave frames 30") << "SlaveFrames"
+                                     << "30" << frames;
+    QTest::newRow("frames 7") << "MasterFrames"
+                              << "7" << QStringList{};
+    QTest::newRow("frames 9, single digit") << "SlaveFrames"
+                                            << "9" << QStringList{};
+}
+
+void TestAddressFields::rangeCheck() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, warnings);
+
+    QLineEdit *target = form->findChild<QLineEdit *>(field);
+    enter(target);
+    typeKeys(form, typed);
+    QCOMPARE(answerer->texts(), warnings);
+    QCOMPARE(target->text(), typed);               // kept
+    QCOMPARE(QApplication::focusWidget(), target); // not moved
+    QTest::keyClick(target, Qt::Key_Home);
+    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClick(target, Qt::Key_Delete);
+    QCOMPARE(target->text(), QString());
+    QCOMPARE(answerer->texts(), warnings); // emptying never warns
+}
+
+void TestAddressFields::warningBox() {
+    QLineEdit *frames = field("MasterFrames");
+    enter(frames);
+    typeKeys(form, "45");
+    QCOMPARE(answerer->seen.size(), 1);
+    const MessageBoxAnswerer::Seen &box = answerer->seen.first();
+    QCOMPARE(box.title, QStringLiteral("Tallyframe"));
+    QCOMPARE(box.text, QStringLiteral("Enter a number from 0-29"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QVERIFY(box.modal);
+}
+
+void TestAddressFields::programNeverWarns() {
+    QTest::keyClick(form, Qt::Key_O, Qt::AltModifier);
+    auto *options = form->findChild<QMenu *>("options");
+    QTRY_VERIFY(options->isVisible());
+    QTest::keyClick(options, Qt::Key_1); // Default to 1 Hour
+    QTRY_VERIFY(!options->isVisible());
+    QWidget *reset = form->findChild<QWidget *>("ResetButton");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(reset));
+    QVERIFY(answerer->seen.isEmpty());
+}
+
+void TestAddressFields::changeWhileBoxOpenWaitsItsTurn() {
+    QLineEdit *minutes = field("MasterMinutes");
+    QLineEdit *frames = field("SlaveFrames");
+    answerer->whileOpen = [&](QMessageBox *) {
+        if (answerer->seen.isEmpty())
+            frames->setText(QStringLiteral("45")); // arrives while the first box is open
+    };
+    enter(minutes);
+    typeKeys(form, "99");
+    QTRY_COMPARE(answerer->seen.size(), 2);
+    QCOMPARE(answerer->texts(),
+             (QStringList{"Enter a number from 0-59", "Enter a number from 0-29"}));
+    QCOMPARE(answerer->seen[0].openAtOnce, 1);
+    QCOMPARE(answerer->seen[1].openAtOnce, 1);
+    QCOMPARE(minutes->text(), QStringLiteral("99"));
+    QCOMPARE(frames->text(), QStringLiteral("45"));
+}
+
+void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("letters") << "zz" << 0;
+    QTest::newRow("sign") << "-9" << 0;
+    QTest::newRow("point") << "." << 0;
+    QTest::newRow("fraction under the limit") << ".9" << 0;
+    QTest::newRow("fullwidth digits") << QString::fromUtf8("\xEF\xBC\x99\xEF\xBC\x99") << 0;
+    QTest::newRow("three letters") << "abc" << 0;
+    QTest::newRow("digits over the limit") << "77" << 1;
+}
+
+void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns() {
+    QFETCH(QString, pasted);
+    QFETCH(int, warnings);
+
+    QLineEdit *frames = field("MasterFrames");
+    enter(frames);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(frames, Qt::Key_Insert, Qt::ShiftModifier);
+    reactivate(form);
+    QCOMPARE(frames->text(), pasted.left(2));
+    QCOMPARE(answerer->seen.size(), warnings);
+    for (const char *other : {"MasterHours", "MasterMinutes", "MasterSeconds", "SlaveFrames"})
+        QCOMPARE(field(other)->text(), QStringLiteral("00"));
+}
+
+QTEST_MAIN(TestAddressFields)
+#include "tst_addressfields.moc"
