@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev)
 RUNTIME_PACKAGES=(libqt6widgets6 fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core
     python3 python3-pyatspi desktop-file-utils appstream dpkg-dev)

@@ -19,7 +19,8 @@ constexpr TwipRect CreditRect{1995, 480, 1905, 1170};
 constexpr TwipRect ContactRect{1920, 2040, 1815, 255};
 constexpr TwipRect OkRect{0, 2520, 3735, 555};
 
-constexpr char Credit[] = "2026\nThe Tallyframe authors";
+// A word to a line keeps the lines clear of the circled C beside the first one.
+constexpr char Credit[] = "2026\nThe\nTallyframe\nauthors";
 constexpr char Contact[] = "See the README";
 
 QLabel *addLabel(QWidget *window, const char *name, const QString &text, TwipRect rect) {
@@ -27,20 +28,6 @@ QLabel *addLabel(QWidget *window, const char *name, const QString &text, TwipRec
     label->setObjectName(name);
     layout::place(label, rect);
     return label;
-}
-
-// The credit is drawn in the window's large font where it fits, smaller where not.
-void shrinkToFit(QLabel *label) {
-    QFont font = label->font();
-    const QRect room(QPoint(0, 0), label->size());
-    while (font.pixelSize() > 8) {
-        const QRect needed = QFontMetrics(font).boundingRect(
-            room, int(label->alignment()) | Qt::TextWordWrap, label->text());
-        if (needed.width() <= room.width() && needed.height() <= room.height())
-            break;
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    label->setFont(font);
 }
 
 } // namespace
@@ -67,7 +54,7 @@ AboutWindow::AboutWindow()
     credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     credit->setWordWrap(true);
     layout::setTextColor(credit, Red);
-    shrinkToFit(credit);
+    layout::fitText(credit); // the window font where it fits, smaller where not
 
     QLabel *contact = addLabel(this, "Label2", QString::fromUtf8(Contact), ContactRect);
     contact->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

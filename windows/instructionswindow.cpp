@@ -39,6 +39,8 @@ InstructionsWindow::InstructionsWindow()
     : SecondaryWindow({}) {
     setObjectName("frmInstructions");
     setWindowTitle(tr("Instructions"));
+    // The classic desktop default, small enough for the steps to fit their labels.
+    setFont(layout::font(layout::MsSansSerif, 8.25, false));
     for (const LabelSpec &spec : Labels) {
         auto *label = new QLabel(QString::fromUtf8(spec.text), this);
         label->setObjectName(spec.name);
@@ -47,6 +49,7 @@ InstructionsWindow::InstructionsWindow()
         if (spec.lightYellow)
             layout::setTextColor(label, LightYellow);
         layout::place(label, spec.rect);
+        layout::fitText(label);
     }
     auto *ok = new CommandButton(tr("OK"), this);
     ok->setObjectName("cmdInstructions");

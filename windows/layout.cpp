@@ -1,7 +1,11 @@
 #include "layout.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace layout {
@@ -41,6 +45,26 @@ QFont font(const QString &family, double points, bool bold) {
     f.setBold(bold);
     f.setStyleHint(family == QLatin1String(TimesNewRoman) ? QFont::Serif : QFont::SansSerif);
     return f;
+}
+
+void fitText(QLabel *label) {
+    QFont font = label->font();
+    const QRect room(QPoint(0, 0), label->size());
+    constexpr int SmallestPixelSize = 8;
+    const QStringList words = label->text().split(QRegularExpression(QStringLiteral("\\s+")));
+    while (font.pixelSize() > SmallestPixelSize) {
+        const QFontMetrics metrics(font);
+        // Qt breaks a word that is too long anywhere; here words stay whole.
+        const bool wordsFit = std::all_of(words.begin(), words.end(), [&](const QString &word) {
+            return metrics.horizontalAdvance(word) <= room.width();
+        });
+        const QRect needed =
+            metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        if (wordsFit && needed.height() <= room.height())
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label->setFont(font);
 }
 
 void setTextColor(QWidget *widget, const QColor &color) {

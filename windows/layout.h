@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QRect>
 
+class QLabel;
 class QWidget;
 
 namespace layout {
@@ -35,6 +36,10 @@ void placeWindow(QWidget *window, const TwipRect &clientArea);
 QFont font(const QString &family, double points, bool bold);
 
 void setTextColor(QWidget *widget, const QColor &color);
+
+// Makes a word-wrapped label's font smaller, if need be, until its text fits inside
+// the label: look-alike fonts are often a little wider than the ones drawn with.
+void fitText(QLabel *label);
 
 // Families the windows are drawn in, each mapped onto installed look-alikes.
 inline constexpr char TimesNewRoman[] = "Times New Roman";

@@ -1,0 +1,278 @@
+#include "form1.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+
+class TestWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void menuOpensOneWindowInFront_data();
+    void menuOpensOneWindowInFront();
+    void okButtonClosesAndDiscards_data();
+    void okButtonClosesAndDiscards();
+    void aboutTitleBarCloseDiscards();
+    void escapeDoesNothing_data();
+    void escapeDoesNothing();
+    void onlyTheButtonTakesFocus_data();
+    void onlyTheButtonTakesFocus();
+    void toolWindowFlags();
+    void resizingAboutMovesNothing();
+    void calculatorStaysUsable();
+    void aboutPictureAndIcons();
+    void aboutTexts();
+
+private:
+    QWidget *choose(const char *entry, const char *window);
+    static QWidget *topLevel(const char *name);
+    static int countTopLevels(const char *name);
+
+    Form1 *form = nullptr;
+};
+
+void TestWindows::init() {
+    form = new Form1;
+    showAndActivate(form);
+}
+
+void TestWindows::cleanup() {
+    delete form;
+    QTRY_COMPARE(countTopLevels("frmInstructions") + countTopLevels("frmAboutBox"), 0);
+}
+
+QWidget *TestWindows::topLevel(const char *name) {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(name))
+            return window;
+    }
+    return nullptr;
+}
+
+int TestWindows::countTopLevels(const char *name) {
+    int count = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        count += window->objectName() == QLatin1String(name);
+    return count;
+}
+
+// Picks an entry of the Options menu with its access keys, then waits for the window.
+QWidget *TestWindows::choose(const char *entry, const char *window) {
+    reactivate(form);
+    QTest::keyClick(form, Qt::Key_O, Qt::AltModifier);
+    auto *options = form->findChild<QMenu *>("options");
+    if (!QTest::qWaitFor([&] { return options->isVisible(); }))
+        return nullptr;
+    const Qt::Key key = qstrcmp(entry, "Instructions") == 0 ? Qt::Key_I : Qt::Key_A;
+    QTest::keyClick(options, key);
+    QWidget *opened = topLevel(window);
+    if (!opened || !QTest::qWaitForWindowActive(opened))
+        return nullptr;
+    return opened;
+}
+
+void TestWindows::menuOpensOneWindowInFront_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("instructions") << QByteArray("Instructions") << QByteArray("frmInstructions")
+                                  << "Instructions";
+    QTest::newRow("about") << QByteArray("About") << QByteArray("frmAboutBox")
+                           << "Yeah, Yeah, Yeah...";
+}
+
+void TestWindows::menuOpensOneWindowInFront() {
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    QFETCH(QString, title);
+
+    QPointer<QWidget> first = choose(entry, window);
+    QVERIFY(first);
+    QCOMPARE(first->windowTitle(), title);
+    QVERIFY(form->isVisible());
+
+    showAndActivate(form); // the window falls behind
+    QPointer<QWidget> second = choose(entry, window);
+    QCOMPARE(second, first);
+    QCOMPARE(countTopLevels(window), 1);
+    QVERIFY(second->isActiveWindow());
+}
+
+void TestWindows::okButtonClosesAndDiscards_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"mouse", "space", "enter", "return"}) {
+        QTest::addRow("instructions, %s", how)
+            << QByteArray("Instructions") << QByteArray("frmInstructions")
+            << QByteArray("cmdInstructions") << how;
+        QTest::addRow("about, %s", how)
+            << QByteArray("About") << QByteArray("frmAboutBox") << QByteArray("OKButton") << how;
+    }
+}
+
+void TestWindows::okButtonClosesAndDiscards() {
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, how);
+
+    QPointer<QWidget> opened = choose(entry, window);
+    QVERIFY(opened);
+    auto *ok = opened->findChild<QPushButton *>(button);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    if (how == "mouse") {
+        QTest::mouseClick(opened->windowHandle(), Qt::LeftButton, {}, windowPos(ok));
+    } else {
+        const Qt::Key key = how == "space"   ? Qt::Key_Space
+                            : how == "enter" ? Qt::Key_Enter
+                                             : Qt::Key_Return;
+        QTest::keyClick(ok, key);
+    }
+    QTRY_VERIFY(!opened); // deleted, not just hidden
+    QVERIFY(form->isVisible());
+
+    QPointer<QWidget> again = choose(entry, window);
+    QVERIFY(again);
+    QCOMPARE(countTopLevels(window), 1);
+}
+
+void TestWindows::aboutTitleBarCloseDiscards() {
+    QPointer<QWidget> about = choose("About", "frmAboutBox");
+    QVERIFY(about);
+    about->windowHandle()->close(); // what the window manager's close button asks for
+    QTRY_VERIFY(!about);
+    QVERIFY(form->isVisible());
+}
+
+void TestWindows::escapeDoesNothing_data() {
+    menuOpensOneWindowInFront_data();
+}
+
+void TestWindows::escapeDoesNothing() {
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    QWidget *opened = choose(entry, window);
+    QVERIFY(opened);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::qWait(0);
+    QVERIFY(topLevel(window) && topLevel(window)->isVisible());
+}
+
+void TestWindows::onlyTheButtonTakesFocus_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("button");
+    QTest::newRow("instructions") << QByteArray("Instructions") << QByteArray("frmInstructions")
+                                  << QByteArray("cmdInstructions");
+    QTest::newRow("about") << QByteArray("About") << QByteArray("frmAboutBox")
+                           << QByteArray("OKButton");
+}
+
+void TestWindows::onlyTheButtonTakesFocus() {
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, button);
+    QWidget *opened = choose(entry, window);
+    QVERIFY(opened);
+    QWidget *ok = opened->findChild<QWidget *>(button);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+}
+
+void TestWindows::toolWindowFlags() {
+    QWidget *instructions = choose("Instructions", "frmInstructions");
+    QVERIFY(instructions);
+    const Qt::WindowFlags noButtons =
+        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint;
+    QCOMPARE(instructions->windowType(), Qt::Tool);
+    QVERIFY(instructions->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(instructions->windowFlags().testFlag(Qt::WindowTitleHint));
+    QVERIFY(!instructions->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!(instructions->windowFlags() & noButtons));
+    QCOMPARE(instructions->minimumSize(), instructions->maximumSize()); // not resizable
+    QVERIFY(!instructions->parentWidget());
+
+    QWidget *about = choose("About", "frmAboutBox");
+    QVERIFY(about);
+    QCOMPARE(about->windowType(), Qt::Tool);
+    QVERIFY(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(
+        !(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(about->minimumSize() != about->maximumSize()); // sizable
+    QVERIFY(!about->parentWidget());
+}
+
+void TestWindows::resizingAboutMovesNothing() {
+    QWidget *about = choose("About", "frmAboutBox");
+    QVERIFY(about);
+    QList<QRect> before;
+    const QList<QWidget *> children = about->findChildren<QWidget *>();
+    for (QWidget *child : children)
+        before << child->geometry();
+    for (const QSize size : {about->size() * 2, about->size() / 2}) {
+        about->resize(size);
+        QTRY_COMPARE(about->size(), size);
+        for (int i = 0; i < children.size(); ++i)
+            QCOMPARE(children[i]->geometry(), before[i]);
+    }
+}
+
+void TestWindows::calculatorStaysUsable() {
+    QVERIFY(choose("Instructions", "frmInstructions"));
+    QVERIFY(choose("About", "frmAboutBox"));
+    showAndActivate(form);
+    auto *hours = form->findChild<QLineEdit *>("MasterHours");
+    hours->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(hours, "12");
+    QCOMPARE(hours->text(), QStringLiteral("12"));
+    QVERIFY(topLevel("frmInstructions")->isVisible());
+    QVERIFY(topLevel("frmAboutBox")->isVisible());
+}
+
+void TestWindows::aboutPictureAndIcons() {
+    QWidget *about = choose("About", "frmAboutBox");
+    QVERIFY(about);
+    auto *picture = about->findChild<QLabel *>("Image1");
+    QCOMPARE(picture->pixmap().size(), QSize(120, 165));
+    QVERIFY(picture->hasScaledContents());
+    QCOMPARE(picture->pixmap().depth(), 32); // loaded from a 24-bit bitmap
+
+    const QIcon own = about->windowIcon();
+    const QIcon calculator = form->windowIcon();
+    for (const int size : {16, 32}) {
+        QCOMPARE(own.pixmap(size).size(), QSize(size, size));
+        QCOMPARE(calculator.pixmap(size).size(), QSize(size, size));
+        QVERIFY(own.pixmap(size).toImage() != calculator.pixmap(size).toImage());
+    }
+}
+
+void TestWindows::aboutTexts() {
+    QWidget *about = choose("About", "frmAboutBox");
+    QVERIFY(about);
+    auto *copyright = about->findChild<QLabel *>("Label3");
+    QCOMPARE(copyright->text(), QStringLiteral("\u00A9"));
+    QVERIFY(QFontMetrics(copyright->font()).inFont(QChar(0x00A9)));
+
+    auto *credit = about->findChild<QLabel *>("Label1");
+    QVERIFY(credit->text().simplified().contains(QStringLiteral("2026 The Tallyframe authors")));
+    const QRect needed =
+        QFontMetrics(credit->font())
+            .boundingRect(QRect(QPoint(), credit->size()),
+                          int(credit->alignment()) | Qt::TextWordWrap, credit->text());
+    QVERIFY2(needed.height() <= credit->height() && needed.width() <= credit->width(),
+             "the credit line is cut off");
+    QCOMPARE(about->findChild<QPushButton *>("OKButton")->text(),
+             QStringLiteral("What a handsome kid!"));
+}
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
