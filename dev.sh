@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev)
-RUNTIME_PACKAGES=(libqt6widgets6 fonts-liberation2 fonts-dejavu-core)
+RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-x11 at-spi2-core
     python3 python3-pyatspi desktop-file-utils appstream dpkg-dev)
 
@@ -15,6 +15,8 @@ usage: ./dev.sh COMMAND
   run         install what is missing, build a release build and open the calculator
   test        install what is missing, build and run every test
   build       build only
+  package     build the Debian package under build/release/
+  screenshot  render the three windows to docs/*.png in a virtual X desktop
 USAGE
 }
 
@@ -66,7 +68,21 @@ build)
 test)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build release
+    build asan
+    echo "== widget tests under the address, leak and undefined-behaviour sanitizers"
+    ctest --preset asan
+    echo "== every test on the release build"
     ctest --preset release
+    ;;
+package)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" dpkg-dev
+    build release
+    (cd build/release && cpack)
+    ;;
+screenshot)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build release
+    /usr/bin/python3 tests/e2e/screenshot.py build/release/app/tallyframe docs
     ;;
 -h | --help | help)
     usage

@@ -17,7 +17,7 @@ public:
 
     // Returns whether the loop ended by itself; counts how many steps ran before.
     bool run() {
-        QTimer::singleShot(0, [this] { next(); });
+        QTimer::singleShot(0, &context_, [this] { next(); });
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [this] {
@@ -36,11 +36,12 @@ private:
             return;
         steps_.takeFirst()();
         ++stepsRun;
-        QTimer::singleShot(10, [this] { next(); });
+        QTimer::singleShot(10, &context_, [this] { next(); });
     }
 
     QList<std::function<void()>> steps_;
     bool stuck_ = false;
+    QObject context_; // steps still queued when the loop ends die with it
 };
 
 QWidget *topLevel(const char *name) {

@@ -51,7 +51,7 @@ namespace layout {
 
 // The background the windows leave at its default. Dark enough that the yellow and
 // white texts drawn on it stay readable.
-inline constexpr QColor DefaultBackground{0x50, 0x50, 0x50};
+inline constexpr QColor DefaultBackground{0x26, 0x26, 0x26};
 inline constexpr QColor DefaultText{0xFF, 0xFF, 0xFF};
 
 void applyDefaultLook(QWidget *window);

@@ -1,0 +1,266 @@
+"""A real X desktop for Tallyframe's end-to-end tests and screenshots.
+
+Starts Xvfb, the openbox window manager and a D-Bus session bus with the
+accessibility bus switched on, launches the real tallyframe executable, drives it
+with real X input through xdotool, and reads it back through AT-SPI the way a
+screen reader does. Every process it starts is ended when the desktop closes.
+"""
+import os
+import re
+import signal
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+
+WAIT = 10.0  # seconds any one thing may take to appear
+
+
+class DesktopError(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=WAIT):
+    """Polls probe() until it gives something true, or fails naming what."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception as error:  # AT-SPI objects come and go with the windows
+            last_error = error
+        time.sleep(0.05)
+    detail = f" (last error: {last_error})" if last_error else ""
+    raise DesktopError(f"timed out waiting for {what}{detail}")
+
+
+class Desktop:
+    def __init__(self, width=1024, height=768):
+        self.size = (width, height)
+        self.processes = []
+        self.workdir = tempfile.TemporaryDirectory(prefix="tallyframe-e2e-")
+        self.env = {}
+
+    # -- processes ---------------------------------------------------------------
+
+    def _spawn(self, argv, **kwargs):
+        process = subprocess.Popen(argv, start_new_session=True, stdin=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def _end(self, process):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+                process.wait(timeout=5)
+            except (ProcessLookupError, subprocess.TimeoutExpired):
+                try:
+                    os.killpg(process.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                process.wait()
+        else:  # its own children may live on in its process group
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except (ProcessLookupError, PermissionError):
+                pass
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def close(self):
+        for process in reversed(self.processes):
+            self._end(process)
+        self.processes.clear()
+        self.workdir.cleanup()
+
+    def _start(self):
+        read_end, write_end = os.pipe()
+        width, height = self.size
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                     "-nolisten", "tcp", "-dpi", "96"], pass_fds=[write_end],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise DesktopError("Xvfb did not start")
+        runtime = os.path.join(self.workdir.name, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.workdir.name,
+            "DISPLAY": f":{number}",
+            "XDG_RUNTIME_DIR": runtime,
+            "LANG": "C.UTF-8",
+        }
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          text=True)
+        address = bus.stdout.readline().strip()
+        bus.stdout.close()
+        if not address:
+            raise DesktopError("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        os.environ.update(self.env)  # pyatspi in this process talks to the same buses
+        self._spawn(["openbox", "--sm-disable"], env=self.env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK" in self.xprop_root())
+        # What a screen reader does at start: switch the desktop's accessibility on.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                       env=self.env, check=True, stdout=subprocess.DEVNULL)
+
+    def xprop_root(self):
+        return subprocess.run(["xprop", "-root"], env=self.env, capture_output=True,
+                              text=True).stdout
+
+    # -- the program ---------------------------------------------------------------
+
+    def launch(self, executable):
+        with open(os.path.join(self.workdir.name, "tallyframe.log"), "ab") as log:
+            process = self._spawn([executable], env=self.env, stdout=log, stderr=log)
+        return Program(self, process)
+
+    # -- X input and output ----------------------------------------------------------
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True,
+                              capture_output=True, text=True).stdout
+
+    def keys(self, *names):
+        self.xdotool("key", "--delay", "40", *names)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "40", text)
+
+    def screenshot(self, path=None, window="root"):
+        path = path or os.path.join(self.workdir.name, "screen.ppm")
+        subprocess.run(["import", "-window", str(window), "-depth", "8", path], env=self.env,
+                       check=True)
+        return path
+
+    def pixels(self, box):
+        """The screen's (r, g, b) pixels inside box = (x, y, width, height)."""
+        path = self.screenshot()
+        with open(path, "rb") as image:
+            data = image.read()
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        width = int(header.group(1))
+        body = data[header.end():]
+        x0, y0, w, h = box
+        return [tuple(body[3 * (y * width + x):3 * (y * width + x) + 3])
+                for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
+
+    def window_property(self, window_id, name):
+        return subprocess.run(["xprop", "-id", str(window_id), name], env=self.env,
+                              capture_output=True, text=True).stdout
+
+    def window_ids(self, title):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                               env=self.env, capture_output=True, text=True).stdout
+        return [int(line) for line in found.split()]
+
+
+class Program:
+    """The running tallyframe, seen through AT-SPI."""
+
+    def __init__(self, desktop, process):
+        self.desktop = desktop
+        self.process = process
+        self.app = wait_for("tallyframe on the accessibility bus", self._find_app)
+
+    def _find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "tallyframe" and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def running(self):
+        return self.process.poll() is None
+
+    def window(self, title):
+        def probe():
+            for window in self.app:
+                if window is not None and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
+                    return window
+            return None
+        return wait_for(f"the window '{title}'", probe)
+
+    def windows(self, title):
+        return [w for w in self.app if w is not None and w.name == title
+                and w.getState().contains(pyatspi.STATE_SHOWING)]
+
+    def find(self, within, role, name):
+        """The one accessible of that role and name inside within; fails naming it."""
+        def probe():
+            matches = pyatspi.findAllDescendants(
+                within, lambda o: o.getRoleName() == role and o.name == name)
+            return matches[0] if len(matches) == 1 else None
+        return wait_for(f"the {role} '{name}' in '{within.name}'", probe)
+
+    @staticmethod
+    def text(accessible):
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+
+    @staticmethod
+    def box(accessible):
+        extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.x, extents.y, extents.width, extents.height
+
+    def focused(self):
+        def probe():
+            found = pyatspi.findDescendant(
+                self.app, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
+            return found
+        return wait_for("a focused widget", probe)
+
+    def wait_for_text(self, accessible, expected):
+        wait_for(f"'{accessible.name}' to read {expected!r}", lambda: self.text(accessible) == expected)
+
+    def centre(self, accessible):
+        x, y, w, h = self.box(accessible)
+        return x + w // 2, y + h // 2
+
+    def click(self, accessible, button=1):
+        x, y = self.centre(accessible)
+        self.desktop.xdotool("mousemove", "--sync", x, y, "click", button)
+
+    def press(self, accessible, button=1):
+        x, y = self.centre(accessible)
+        self.desktop.xdotool("mousemove", "--sync", x, y, "mousedown", button)
+
+    def release(self, button=1):
+        self.desktop.xdotool("mouseup", button)
+
+    def activate(self, title):
+        ids = wait_for(f"an X window titled '{title}'", lambda: self.desktop.window_ids(title))
+        self.desktop.xdotool("windowactivate", "--sync", ids[0])
+        return ids[0]
+
+    def choose(self, entry):
+        """Picks an entry of the Options menu by its access keys, as a user would."""
+        self.activate("Tallyframe")
+        menu = self.find(self.app, "menu item", "Options")
+        self.desktop.keys("alt+o")
+        wait_for("the Options menu to open", lambda: menu[0].getState().contains(pyatspi.STATE_SHOWING))
+        self.desktop.keys({"Instructions": "i", "Default to 1 Hour": "1", "About": "a"}[entry])
+
+    def wait_until_ended(self, timeout=WAIT):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise DesktopError("tallyframe did not end") from None

@@ -1,0 +1,192 @@
+"""End-to-end: the real tallyframe on a real X desktop, driven and read as a user
+and a screen reader would."""
+import os
+import sys
+import time
+import unittest
+
+import pyatspi
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Desktop, DesktopError, wait_for  # noqa: E402
+
+EXECUTABLE = os.environ.get("TALLYFRAME", "tallyframe")
+ADDRESS = ["Master hours", "Master minutes", "Master seconds", "Master frames",
+           "Slave hours", "Slave minutes", "Slave seconds", "Slave frames"]
+OFFSET = ["Offset hours", "Offset minutes", "Offset seconds", "Offset frames"]
+YELLOW, RED = (255, 255, 0), (255, 0, 0)
+
+desktop = None
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop().__enter__()
+
+
+def tearDownModule():
+    desktop.close()
+
+
+class CalculatorTest(unittest.TestCase):
+    def setUp(self):
+        self.program = desktop.launch(EXECUTABLE)
+        self.calculator = self.program.window("Tallyframe")
+        self.program.activate("Tallyframe")
+
+    def tearDown(self):
+        desktop._end(self.program.process)
+
+    # -- helpers -------------------------------------------------------------------
+
+    def field(self, name):
+        return self.program.find(self.calculator, "text", name)
+
+    def button(self, name, window=None):
+        return self.program.find(window or self.calculator, "push button", name)
+
+    def texts(self, names):
+        return [self.program.text(self.field(name)) for name in names]
+
+    def type_addresses(self, master, slave):
+        """Types both addresses from the start, tabbing from field to field."""
+        keys = []
+        for value in master + slave:
+            keys += list(value) + ["Tab"]
+        desktop.keys(*keys)
+
+    def caption_colour(self):
+        """Which of yellow and red the OFFSET caption is drawn in on the screen."""
+        caption = self.program.find(self.calculator, "label", "OFFSET")
+        pixels = desktop.pixels(self.program.box(caption))
+        yellow, red = pixels.count(YELLOW), pixels.count(RED)
+        self.assertNotEqual(yellow == 0, red == 0, f"caption pixels: {yellow} yellow, {red} red")
+        return "yellow" if yellow else "red"
+
+    def wait_for_offset(self, expected):
+        wait_for(f"the offset to read {expected}", lambda: self.texts(OFFSET) == expected)
+
+    def figure(self, button=1):
+        self.program.click(self.button("Figure"), button)
+
+    # -- cases -----------------------------------------------------------------------
+
+    def test_keyboard_session_with_left_and_right_button(self):
+        self.assertEqual(self.caption_colour(), "yellow")
+        self.type_addresses(["01", "00", "00", "00"], ["00", "59", "59", "29"])
+        wait_for("the slave frames to read 29", lambda: self.texts(ADDRESS)[7] == "29")
+        self.assertEqual(self.texts(ADDRESS), ["01", "00", "00", "00", "00", "59", "59", "29"])
+        self.figure(1)
+        self.wait_for_offset(["0", "0", "0", "1"])
+
+        self.program.click(self.button("Reset"))
+        self.wait_for_offset(["00", "00", "00", "00"])
+        self.assertEqual(self.caption_colour(), "yellow")
+        self.program.activate("Tallyframe")
+        desktop.keys("Tab", "Tab")  # from Reset to Quit, then round to MasterHours
+        self.type_addresses(["12", "34", "56", "07"], ["02", "03", "04", "05"])
+        self.figure(3)
+        self.wait_for_offset(["10", "31", "52", "2"])
+
+    def test_caption_red_while_held_and_after(self):
+        self.type_addresses(["00", "00", "00", "05"], ["00", "00", "00", "00"])
+        figure = self.button("Figure")
+        self.program.press(figure)
+        try:
+            wait_for("the caption to turn red", lambda: self.caption_colour() == "red")
+            self.assertEqual(self.texts(OFFSET), ["00", "00", "00", "00"])  # not yet shown
+        finally:
+            self.program.release()
+        self.wait_for_offset(["0", "0", "0", "5"])
+        self.assertEqual(self.caption_colour(), "red")
+
+    def test_release_away_from_figure_still_shows(self):
+        self.type_addresses(["00", "00", "02", "00"], ["00", "00", "00", "00"])
+        self.program.press(self.button("Figure"), 3)
+        x, y = self.program.centre(self.field("Master hours"))
+        desktop.xdotool("mousemove", "--sync", x, y, "mouseup", 3)
+        self.wait_for_offset(["0", "0", "2", "0"])
+
+    def test_range_warning(self):
+        desktop.keys("Tab", "7", "5")
+        # The warning box shares the calculator's caption.
+        wait_for("the warning box", lambda: len(self.program.windows("Tallyframe")) == 2)
+        box = next(w for w in self.program.windows("Tallyframe")
+                   if w.getRoleName() in ("dialog", "alert"))
+        self.program.find(box, "label", "Enter a number from 0-59")
+        buttons = [b.name for b in pyatspi.findAllDescendants(
+            box, lambda o: o.getRoleName() == "push button")]
+        self.assertEqual(buttons, ["OK"])
+        desktop.keys("Return")
+        wait_for("the warning box to close", lambda: len(self.program.windows("Tallyframe")) == 1)
+        self.assertEqual(self.texts(ADDRESS)[1], "75")
+        self.figure()
+        self.wait_for_offset(["1", "15", "0", "0"])
+
+    def test_only_digits_are_typed(self):
+        desktop.type("a-. 5x7")
+        desktop.keys("BackSpace", "Escape", "Return", "ctrl+a", "ctrl+z")
+        time.sleep(0.2)
+        self.assertEqual(self.texts(ADDRESS)[0], "57")
+        self.assertEqual(len(self.program.windows("Tallyframe")), 1)
+
+    def test_menu_default_to_one_hour_and_reset(self):
+        self.program.choose("Default to 1 Hour")
+        wait_for("both hours to read 01", lambda: self.texts(ADDRESS)[0::4] == ["01", "01"])
+        self.assertEqual(self.caption_colour(), "yellow")
+        self.figure()
+        self.wait_for_offset(["0", "0", "0", "0"])
+        self.assertEqual(self.caption_colour(), "red")
+        self.program.click(self.button("Reset"))
+        wait_for("every field to read 00", lambda: self.texts(ADDRESS + OFFSET) == ["00"] * 12)
+        self.assertEqual(self.caption_colour(), "yellow")
+
+    def test_secondary_windows_are_single(self):
+        for entry, title in (("Instructions", "Instructions"), ("About", "Yeah, Yeah, Yeah...")):
+            self.program.choose(entry)
+            self.program.window(title)
+            self.program.choose(entry)
+            time.sleep(0.3)
+            self.assertEqual(len(self.program.windows(title)), 1, title)
+            self.assertEqual(len(desktop.window_ids(title)), 1, title)
+
+    def test_quit_ends_with_both_windows_open(self):
+        self.program.choose("Instructions")
+        self.program.window("Instructions")
+        self.program.choose("About")
+        self.program.window("Yeah, Yeah, Yeah...")
+        self.program.activate("Tallyframe")
+        self.program.click(self.button("Quit"))
+        self.assertEqual(self.program.wait_until_ended(), 0)
+
+    def test_closing_calculator_waits_for_about(self):
+        self.program.choose("About")
+        about = self.program.window("Yeah, Yeah, Yeah...")
+        self.program.activate("Tallyframe")
+        desktop.keys("alt+F4")  # openbox closes the active window
+        wait_for("the calculator to close", lambda: not desktop.window_ids("Tallyframe"))
+        time.sleep(0.3)
+        self.assertTrue(self.program.running(), "the program ended with the About window open")
+        self.program.click(self.button("What a handsome kid!", about))
+        self.assertEqual(self.program.wait_until_ended(), 0)
+
+    def test_tool_windows_stay_out_of_task_bar(self):
+        self.program.choose("Instructions")
+        self.program.window("Instructions")
+        self.program.choose("About")
+        self.program.window("Yeah, Yeah, Yeah...")
+        for title in ("Instructions", "Yeah, Yeah, Yeah..."):
+            window_id = desktop.window_ids(title)[0]
+            self.assertIn("_NET_WM_WINDOW_TYPE_UTILITY", desktop.window_property(window_id, "_NET_WM_WINDOW_TYPE"))
+            self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", desktop.window_property(window_id, "_NET_WM_STATE"))
+        calculator = desktop.window_ids("Tallyframe")[0]
+        self.assertNotIn("SKIP_TASKBAR", desktop.window_property(calculator, "_NET_WM_STATE"))
+        # The Instructions window offers no close button and is not resizable.
+        hints = desktop.window_property(desktop.window_ids("Instructions")[0], "_MOTIF_WM_HINTS")
+        functions = int(hints.split("=")[1].split(",")[1], 16)
+        self.assertFalse(functions & 0x20, f"close allowed: {hints}")
+        self.assertFalse(functions & 0x18, f"minimise or maximise allowed: {hints}")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
