@@ -6,6 +6,8 @@ void FigureButton::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton)
         QPushButton::mousePressEvent(event); // the sunken look
     event->accept();                         // keeps the grab for every button
+    if (held_ == Qt::NoButton)
+        window()->installEventFilter(this); // to hear of a modal box during the hold
     // A second button going down during a hold belongs to that hold.
     if (held_ != Qt::NoButton && held_ != event->button())
         return;
@@ -19,6 +21,17 @@ void FigureButton::mouseReleaseEvent(QMouseEvent *event) {
     event->accept();
     if (event->button() != held_)
         return;
+    endHold();
+}
+
+bool FigureButton::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == window() && event->type() == QEvent::WindowBlocked && held_ != Qt::NoButton)
+        endHold();
+    return QPushButton::eventFilter(watched, event);
+}
+
+void FigureButton::endHold() {
+    window()->removeEventFilter(this);
     held_ = Qt::NoButton;
     emit mouseUp();
 }

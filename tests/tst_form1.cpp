@@ -33,6 +33,7 @@ private slots:
     void figureWithEachMouseButton();
     void holdingFigureShowsRedCaptionAndOldOffset();
     void releaseAwayFromFigureStillShows();
+    void secondButtonDuringHoldIsIgnored_data();
     void secondButtonDuringHoldIsIgnored();
     void keyboardOnFigureComputesNothing_data();
     void keyboardOnFigureComputesNothing();
@@ -217,16 +218,37 @@ void TestForm1::releaseAwayFromFigureStillShows() {
     QVERIFY(!master->hasFocus()); // the release went to Figure, not to the field under it
 }
 
+void TestForm1::secondButtonDuringHoldIsIgnored_data() {
+    QTest::addColumn<Qt::MouseButton>("first");
+    QTest::addColumn<Qt::MouseButton>("second");
+    QTest::addColumn<bool>("secondLetGoFirst");
+    QTest::newRow("left held, right comes and goes") << Qt::LeftButton << Qt::RightButton << true;
+    QTest::newRow("left held, right outlasts it") << Qt::LeftButton << Qt::RightButton << false;
+    QTest::newRow("middle held, left comes and goes") << Qt::MiddleButton << Qt::LeftButton << true;
+    QTest::newRow("middle held, left outlasts it") << Qt::MiddleButton << Qt::LeftButton << false;
+    QTest::newRow("right held, middle outlasts it") << Qt::RightButton << Qt::MiddleButton << false;
+}
+
 void TestForm1::secondButtonDuringHoldIsIgnored() {
+    QFETCH(Qt::MouseButton, first);
+    QFETCH(Qt::MouseButton, second);
+    QFETCH(bool, secondLetGoFirst);
+
     typeAddresses({"00", "00", "00", "05"}, {"00", "00", "00", "00"});
-    QWidget *figure = widget("Figure");
+    const QPoint at = windowPos(widget("Figure"));
     QWindow *window = form->windowHandle();
-    QTest::mousePress(window, Qt::LeftButton, {}, windowPos(figure));
-    QTest::mousePress(window, Qt::RightButton, {}, windowPos(figure));
-    QTest::mouseRelease(window, Qt::RightButton, {}, windowPos(figure));
-    QCOMPARE(offsetTexts(), (QStringList{"00", "00", "00", "00"})); // still held
-    QTest::mouseRelease(window, Qt::LeftButton, {}, windowPos(figure));
+    QTest::mousePress(window, first, {}, at);
+    QTest::mousePress(window, second, {}, at);
+    if (secondLetGoFirst) {
+        QTest::mouseRelease(window, second, {}, at);
+        QCOMPARE(offsetTexts(), (QStringList{"00", "00", "00", "00"})); // still held
+    }
+    QTest::mouseRelease(window, first, {}, at);
     QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "5"}));
+    if (!secondLetGoFirst)
+        QTest::mouseRelease(window, second, {}, at);
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "5"}));
+    QCOMPARE(form->totalOffset(), 5);
 }
 
 void TestForm1::keyboardOnFigureComputesNothing_data() {
