@@ -69,10 +69,13 @@ test)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build release
     build asan
-    echo "== widget tests under the address, leak and undefined-behaviour sanitizers"
-    ctest --preset asan
-    echo "== every test on the release build"
-    ctest --preset release
+    # The storm and the desktop tests mostly wait on their event loops: run them side by side.
+    jobs=$(nproc)
+    [ "$jobs" -ge 6 ] || jobs=6
+    echo "== widget tests and the event storm under the address, leak and undefined-behaviour sanitizers"
+    ctest --preset asan -j "$jobs"
+    echo "== the widget, desktop and install tests on the release build"
+    ctest --preset release -j "$jobs"
     ;;
 package)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" dpkg-dev
