@@ -17,6 +17,7 @@ usage: ./dev.sh COMMAND
   build       build only
   package     build the Debian package under build/release/
   screenshot  render the three windows to docs/*.png in a virtual X desktop
+  bench       start-up and memory against a bare Qt window, in a virtual X display
 USAGE
 }
 
@@ -86,6 +87,11 @@ screenshot)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build release
     /usr/bin/python3 tests/e2e/screenshot.py build/release/app/tallyframe docs
+    ;;
+bench)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" xvfb xauth binutils python3
+    build release
+    python3 bench/run.py build/release "${2:-20}"
     ;;
 -h | --help | help)
     usage
