@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication app(argc, argv);
     // The colours of the fields and of Figure are palette colours, which Fusion draws
     // on every desktop; some platform styles ignore them.

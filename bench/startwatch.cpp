@@ -39,14 +39,15 @@ long statusField(pid_t pid, const char *field)
 bool painted(xcb_connection_t *connection, xcb_window_t window)
 {
     Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
     if (!geometry || geometry->width < 4 || geometry->height < 4)
         return false;
     const std::uint16_t w = geometry->width / 2, h = geometry->height / 2;
     Reply<xcb_get_image_reply_t> image(
         xcb_get_image_reply(connection,
-                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(w / 2),
-                                          std::int16_t(h / 2), w, h, ~0u),
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                          std::int16_t(w / 2), std::int16_t(h / 2), w, h, ~0u),
                             nullptr),
         &std::free);
     if (!image)
@@ -108,7 +109,8 @@ int main(int argc, char *argv[])
     xcb_disconnect(connection);
 
     using ms = std::chrono::duration<double, std::milli>;
-    std::printf("{\"mapped_ms\": %.3f, \"painted_ms\": %.3f, \"idle_rss_kb\": %ld, \"peak_rss_kb\": %ld}\n",
-                ms(mappedAt - start).count(), ms(paintedAt - start).count(), rss, hwm);
+    std::printf(
+        "{\"mapped_ms\": %.3f, \"painted_ms\": %.3f, \"idle_rss_kb\": %ld, \"peak_rss_kb\": %ld}\n",
+        ms(mappedAt - start).count(), ms(paintedAt - start).count(), rss, hwm);
     return 0;
 }

@@ -11,7 +11,8 @@ namespace {
 // character the key stands for, not the text the platform attaches: X11 gives
 // Delete the text "\x7f" although Delete types nothing, Ctrl+V arrives as "\x16"
 // from X11 but as "v" from QTest, and some platforms give Backspace no text.
-bool producesNonDigit(const QKeyEvent &event) {
+bool producesNonDigit(const QKeyEvent &event)
+{
     switch (event.key()) {
     case Qt::Key_Delete:
         return false;
@@ -42,20 +43,24 @@ bool producesNonDigit(const QKeyEvent &event) {
 AddressField::AddressField(int limit, const QString &warning, QWidget *parent)
     : QLineEdit(parent)
     , limit_(limit)
-    , warning_(warning) {
+    , warning_(warning)
+{
     // Digits come from key presses only, never from an input method's composition.
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-double AddressField::value() const {
+double AddressField::value() const
+{
     return fieldValue(this);
 }
 
-bool AddressField::isOverLimit() const {
+bool AddressField::isOverLimit() const
+{
     return !text().isEmpty() && value() > limit_;
 }
 
-void AddressField::keyPressEvent(QKeyEvent *event) {
+void AddressField::keyPressEvent(QKeyEvent *event)
+{
     if (producesNonDigit(*event)) {
         event->accept();
         return;
@@ -63,7 +68,8 @@ void AddressField::keyPressEvent(QKeyEvent *event) {
     QLineEdit::keyPressEvent(event);
 }
 
-void AddressField::focusInEvent(QFocusEvent *event) {
+void AddressField::focusInEvent(QFocusEvent *event)
+{
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     QLineEdit::focusInEvent(event);
     // A menu or context menu closing hands the focus back; that is no entry.
@@ -76,7 +82,8 @@ void AddressField::focusInEvent(QFocusEvent *event) {
         setCursorPosition(start);
 }
 
-void AddressField::focusOutEvent(QFocusEvent *event) {
+void AddressField::focusOutEvent(QFocusEvent *event)
+{
     const int start = selectionStart();
     const int length = selectionLength();
     const bool caretAtStart = cursorPosition() == start;
@@ -89,11 +96,13 @@ void AddressField::focusOutEvent(QFocusEvent *event) {
         setSelection(start, length);
 }
 
-void setFieldText(QLineEdit *field, const QString &text) {
+void setFieldText(QLineEdit *field, const QString &text)
+{
     field->setText(text);
     field->setCursorPosition(0);
 }
 
-double fieldValue(const QLineEdit *field) {
+double fieldValue(const QLineEdit *field)
+{
     return timecode::ComponentValue(field->text().toStdString());
 }

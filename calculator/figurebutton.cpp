@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-void FigureButton::mousePressEvent(QMouseEvent *event) {
+void FigureButton::mousePressEvent(QMouseEvent *event)
+{
     if (event->button() == Qt::LeftButton)
         QPushButton::mousePressEvent(event); // the sunken look
     event->accept();                         // keeps the grab for every button
@@ -15,7 +16,8 @@ void FigureButton::mousePressEvent(QMouseEvent *event) {
     emit mouseDown();
 }
 
-void FigureButton::mouseReleaseEvent(QMouseEvent *event) {
+void FigureButton::mouseReleaseEvent(QMouseEvent *event)
+{
     if (event->button() == Qt::LeftButton)
         QPushButton::mouseReleaseEvent(event);
     event->accept();
@@ -24,13 +26,15 @@ void FigureButton::mouseReleaseEvent(QMouseEvent *event) {
     endHold();
 }
 
-bool FigureButton::eventFilter(QObject *watched, QEvent *event) {
+bool FigureButton::eventFilter(QObject *watched, QEvent *event)
+{
     if (watched == window() && event->type() == QEvent::WindowBlocked && held_ != Qt::NoButton)
         endHold();
     return QPushButton::eventFilter(watched, event);
 }
 
-void FigureButton::endHold() {
+void FigureButton::endHold()
+{
     window()->removeEventFilter(this);
     held_ = Qt::NoButton;
     emit mouseUp();

@@ -18,12 +18,14 @@ using namespace form1;
 
 namespace {
 
-QFont fontOf(const FontSpec &spec) {
+QFont fontOf(const FontSpec &spec)
+{
     return layout::font(spec.family, spec.points, spec.bold);
 }
 
 QLabel *addLabel(QWidget *frame, const LabelSpec &spec, const FontSpec &font, const QColor &color,
-                 Qt::Alignment alignment, bool opaque) {
+                 Qt::Alignment alignment, bool opaque)
+{
     auto *label = new QLabel(QString::fromUtf8(spec.text), frame);
     label->setObjectName(spec.name);
     label->setFont(fontOf(font));
@@ -34,12 +36,14 @@ QLabel *addLabel(QWidget *frame, const LabelSpec &spec, const FontSpec &font, co
     return label;
 }
 
-void sizeToText(QLabel *label) {
+void sizeToText(QLabel *label)
+{
     label->resize(label->sizeHint());
 }
 
 void styleField(QLineEdit *field, const char *name, const char *accessibleName,
-                layout::TwipRect rect) {
+                layout::TwipRect rect)
+{
     field->setObjectName(name);
     field->setAccessibleName(QString::fromUtf8(accessibleName));
     field->setFont(fontOf(FieldFont));
@@ -54,7 +58,8 @@ void styleField(QLineEdit *field, const char *name, const char *accessibleName,
 } // namespace
 
 Form1::Form1(QWidget *parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+{
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowIcon(layout::icon(QStringLiteral("tallyframe")));
@@ -72,12 +77,14 @@ Form1::Form1(QWidget *parent)
     address_.front()->setFocus();
 }
 
-Form1::~Form1() {
+Form1::~Form1()
+{
     delete instructions_;
     delete about_;
 }
 
-QWidget *Form1::buildFrame(QWidget *client) {
+QWidget *Form1::buildFrame(QWidget *client)
+{
     auto *frame = new QFrame(client);
     frame->setObjectName("Frame1");
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -85,7 +92,8 @@ QWidget *Form1::buildFrame(QWidget *client) {
     return frame;
 }
 
-void Form1::buildFields(QWidget *frame) {
+void Form1::buildFields(QWidget *frame)
+{
     for (std::size_t i = 0; i < address_.size(); ++i) {
         const AddressFieldSpec &spec = AddressFields[i];
         auto *field = new AddressField(spec.limit, QString::fromUtf8(spec.warning), frame);
@@ -111,7 +119,8 @@ void Form1::buildFields(QWidget *frame) {
     }
 }
 
-void Form1::buildLabels(QWidget *frame) {
+void Form1::buildLabels(QWidget *frame)
+{
     for (const LabelSpec &spec : RowCaptions) {
         QLabel *label = addLabel(frame, spec, CaptionFont, Yellow, Qt::AlignCenter, true);
         sizeToText(label);
@@ -125,7 +134,8 @@ void Form1::buildLabels(QWidget *frame) {
     sizeToText(addLabel(frame, MasterFramesUnit, UnitFont, White, Qt::AlignCenter, true));
 }
 
-void Form1::buildButtons(QWidget *frame) {
+void Form1::buildButtons(QWidget *frame)
+{
     auto *figure = new FigureButton(QString::fromUtf8(FigureSpec.caption), frame);
     QPalette palette = figure->palette();
     palette.setColor(QPalette::Button, Blue);
@@ -155,7 +165,8 @@ void Form1::buildButtons(QWidget *frame) {
         QWidget::setTabOrder(address_[i - 1], address_[i]);
 }
 
-void Form1::buildMenu() {
+void Form1::buildMenu()
+{
     QMenu *options = menuBar()->addMenu(QString::fromUtf8(OptionsMenu.caption));
     options->setObjectName(OptionsMenu.name);
     options->menuAction()->setObjectName(OptionsMenu.name);
@@ -170,28 +181,33 @@ void Form1::buildMenu() {
     }
 }
 
-timecode::TimecodeAddress Form1::address(int firstField) const {
+timecode::TimecodeAddress Form1::address(int firstField) const
+{
     return {fieldValue(address_[firstField]), fieldValue(address_[firstField + 1]),
             fieldValue(address_[firstField + 2]), fieldValue(address_[firstField + 3])};
 }
 
-void Form1::setCaptionColor(const QColor &color) {
+void Form1::setCaptionColor(const QColor &color)
+{
     layout::setTextColor(offsetCaption_, color);
 }
 
-void Form1::figureOffset() {
+void Form1::figureOffset()
+{
     totalOffset_ = timecode::AbsoluteOffset(address(0), address(4));
     setCaptionColor(Red);
 }
 
-void Form1::showOffset() {
+void Form1::showOffset()
+{
     const timecode::OffsetComponents split = timecode::SplitFrames(totalOffset_);
     const std::int32_t components[] = {split.hours, split.minutes, split.seconds, split.frames};
     for (std::size_t i = 0; i < offset_.size(); ++i)
         setFieldText(offset_[i], QString::fromStdString(timecode::ComponentText(components[i])));
 }
 
-void Form1::reset() {
+void Form1::reset()
+{
     totalOffset_ = 0;
     for (AddressField *field : address_)
         setFieldText(field, QStringLiteral("00"));
@@ -200,20 +216,24 @@ void Form1::reset() {
     setCaptionColor(Yellow);
 }
 
-void Form1::defaultToOneHour() {
+void Form1::defaultToOneHour()
+{
     setFieldText(address_[0], QStringLiteral("01"));
     setFieldText(address_[4], QStringLiteral("01"));
 }
 
-void Form1::quit() {
+void Form1::quit()
+{
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
 }
 
-void Form1::openInstructions() {
+void Form1::openInstructions()
+{
     showSingle(instructions_);
 }
 
-void Form1::openAbout() {
+void Form1::openAbout()
+{
     showSingle(about_);
 }

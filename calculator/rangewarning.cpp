@@ -5,7 +5,8 @@
 
 #include <QMessageBox>
 
-void RangeWarning::check(AddressField *field) {
+void RangeWarning::check(AddressField *field)
+{
     if (!pending_.contains(field))
         pending_.append(field);
     if (showing_)
@@ -19,7 +20,8 @@ void RangeWarning::check(AddressField *field) {
     showing_ = false;
 }
 
-void RangeWarning::show(const QString &text) {
+void RangeWarning::show(const QString &text)
+{
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(form1::Caption), text, QMessageBox::Ok,
                     window_);
     box.setObjectName("RangeWarning");

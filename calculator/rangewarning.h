@@ -12,7 +12,9 @@ class QWidget;
 class RangeWarning {
 public:
     explicit RangeWarning(QWidget *window)
-        : window_(window) {}
+        : window_(window)
+    {
+    }
 
     void check(AddressField *field);
 

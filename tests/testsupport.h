@@ -23,7 +23,8 @@ public:
         int openAtOnce;
     };
 
-    MessageBoxAnswerer() {
+    MessageBoxAnswerer()
+    {
         connect(&timer_, &QTimer::timeout, this, &MessageBoxAnswerer::poll);
         timer_.start(0);
     }
@@ -31,7 +32,8 @@ public:
     QList<Seen> seen;
     // Runs while a box is open, before it is answered.
     std::function<void(QMessageBox *)> whileOpen;
-    QStringList texts() const {
+    QStringList texts() const
+    {
         QStringList result;
         for (const Seen &box : seen)
             result << box.text;
@@ -39,7 +41,8 @@ public:
     }
 
 private:
-    void poll() {
+    void poll()
+    {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box == answered_)
             return;
@@ -63,27 +66,31 @@ private:
 
 // Where a child's centre lies in its window, for the QWindow overloads of QTest's
 // mouse functions, which go through Qt's real delivery (grab included).
-inline QPoint windowPos(QWidget *child, QPoint local = {-1, -1}) {
+inline QPoint windowPos(QWidget *child, QPoint local = {-1, -1})
+{
     if (local == QPoint(-1, -1))
         local = child->rect().center();
     return child->mapTo(child->window(), local);
 }
 
-inline void showAndActivate(QWidget *window) {
+inline void showAndActivate(QWidget *window)
+{
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 // The offscreen platform activates nothing when a modal box closes; a desktop does.
-inline void reactivate(QWidget *window) {
+inline void reactivate(QWidget *window)
+{
     if (!window->isActiveWindow())
         showAndActivate(window);
 }
 
 // Types into whatever has the focus, one key at a time, as a user does: the focus
 // may have been away in a warning box in between.
-inline void typeKeys(QWidget *window, const QString &keys) {
+inline void typeKeys(QWidget *window, const QString &keys)
+{
     for (const QChar key : keys) {
         QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
         reactivate(window);

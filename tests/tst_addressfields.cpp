@@ -17,10 +17,12 @@ struct Key {
     bool handBuilt = false;
 };
 
-Key plain(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+Key plain(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
     return {key, modifiers, {}, false};
 }
-Key x11(Qt::Key key, Qt::KeyboardModifiers modifiers, const char *text) {
+Key x11(Qt::Key key, Qt::KeyboardModifiers modifiers, const char *text)
+{
     return {key, modifiers, QString::fromLatin1(text), true};
 }
 
@@ -65,19 +67,22 @@ private:
     MessageBoxAnswerer *answerer = nullptr;
 };
 
-void TestAddressFields::init() {
+void TestAddressFields::init()
+{
     QApplication::clipboard()->clear();
     answerer = new MessageBoxAnswerer;
     form = new Form1;
     showAndActivate(form);
 }
 
-void TestAddressFields::cleanup() {
+void TestAddressFields::cleanup()
+{
     delete form;
     delete answerer;
 }
 
-void TestAddressFields::press(QWidget *target, const Key &key) {
+void TestAddressFields::press(QWidget *target, const Key &key)
+{
     if (key.handBuilt) {
         QTest::sendKeyEvent(QTest::Press, target, key.key, key.x11Text, key.modifiers);
         QTest::sendKeyEvent(QTest::Release, target, key.key, key.x11Text, key.modifiers);
@@ -87,14 +92,16 @@ void TestAddressFields::press(QWidget *target, const Key &key) {
 }
 
 // Tabs into the field from its neighbour, as a user would.
-void TestAddressFields::enter(QLineEdit *target) {
+void TestAddressFields::enter(QLineEdit *target)
+{
     QWidget *before = target->previousInFocusChain();
     before->setFocus(Qt::TabFocusReason);
     QTest::keyClick(before, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), target);
 }
 
-void TestAddressFields::keys_data() {
+void TestAddressFields::keys_data()
+{
     QTest::addColumn<QString>("before"); // the field's text, caret at its end
     QTest::addColumn<int>("caret");      // where the caret is put before the key
     QTest::addColumn<bool>("selectAll");
@@ -191,7 +198,8 @@ void TestAddressFields::keys_data() {
         << "19";
 }
 
-void TestAddressFields::keys() {
+void TestAddressFields::keys()
+{
     QFETCH(QString, before);
     QFETCH(int, caret);
     QFETCH(bool, selectAll);
@@ -217,7 +225,8 @@ void TestAddressFields::keys() {
     QVERIFY(answerer->seen.isEmpty());
 }
 
-void TestAddressFields::copyAndCutKeysStillWork() {
+void TestAddressFields::copyAndCutKeysStillWork()
+{
     QLineEdit *seconds = field("MasterSeconds");
     enter(seconds);
     QTest::keyClicks(seconds, "42");
@@ -231,7 +240,8 @@ void TestAddressFields::copyAndCutKeysStillWork() {
     QVERIFY(answerer->seen.isEmpty());
 }
 
-void TestAddressFields::contextMenuPastesTwoCharacters() {
+void TestAddressFields::contextMenuPastesTwoCharacters()
+{
     QLineEdit *frames = field("SlaveFrames");
     enter(frames);
     QApplication::clipboard()->setText(QStringLiteral("1234"));
@@ -257,7 +267,8 @@ void TestAddressFields::contextMenuPastesTwoCharacters() {
     QCOMPARE(frames->text(), QStringLiteral("12"));
 }
 
-void TestAddressFields::middleButtonPastesTwoCharacters() {
+void TestAddressFields::middleButtonPastesTwoCharacters()
+{
     if (!QApplication::clipboard()->supportsSelection())
         QSKIP("this platform has no selection clipboard");
     QLineEdit *hours = field("SlaveHours");
@@ -268,7 +279,8 @@ void TestAddressFields::middleButtonPastesTwoCharacters() {
     QCOMPARE(hours->text(), QStringLiteral("20"));
 }
 
-void TestAddressFields::offsetFieldsTakeNoTyping() {
+void TestAddressFields::offsetFieldsTakeNoTyping()
+{
     QLineEdit *offset = field("OffsetMinutes");
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(offset));
     QCOMPARE(QApplication::focusWidget(), offset);
@@ -277,12 +289,14 @@ void TestAddressFields::offsetFieldsTakeNoTyping() {
     QVERIFY(answerer->seen.isEmpty());
 }
 
-void TestAddressFields::typingRightAfterStart() {
+void TestAddressFields::typingRightAfterStart()
+{
     QTest::keyClicks(QApplication::focusWidget(), "01");
     QCOMPARE(field("MasterHours")->text(), QStringLiteral("01"));
 }
 
-void TestAddressFields::tabInAndType() {
+void TestAddressFields::tabInAndType()
+{
     QTest::keyClick(field("MasterHours"), Qt::Key_Tab);
     QLineEdit *minutes = field("MasterMinutes");
     QCOMPARE(QApplication::focusWidget(), minutes);
@@ -291,7 +305,8 @@ void TestAddressFields::tabInAndType() {
     QCOMPARE(minutes->text(), QStringLiteral("12"));
 }
 
-void TestAddressFields::tabOutAndBackSelectsAgain() {
+void TestAddressFields::tabOutAndBackSelectsAgain()
+{
     QLineEdit *hours = field("MasterHours");
     QTest::keyClick(hours, Qt::Key_Tab);
     QVERIFY(!hours->hasFocus());
@@ -303,7 +318,8 @@ void TestAddressFields::tabOutAndBackSelectsAgain() {
     QCOMPARE(hours->text(), QStringLiteral("5"));
 }
 
-void TestAddressFields::twoDigitsThenReentryRefusesThird() {
+void TestAddressFields::twoDigitsThenReentryRefusesThird()
+{
     QLineEdit *hours = field("MasterHours");
     QTest::keyClicks(hours, "12");
     QTest::keyClick(hours, Qt::Key_Tab);
@@ -315,7 +331,8 @@ void TestAddressFields::twoDigitsThenReentryRefusesThird() {
     QCOMPARE(hours->text(), QStringLiteral("12"));
 }
 
-void TestAddressFields::partialSelectionSurvivesFocusLoss() {
+void TestAddressFields::partialSelectionSurvivesFocusLoss()
+{
     QLineEdit *seconds = field("SlaveSeconds");
     enter(seconds);
     QTest::keyClicks(seconds, "45");
@@ -328,7 +345,8 @@ void TestAddressFields::partialSelectionSurvivesFocusLoss() {
     QCOMPARE(seconds->selectedText(), QStringLiteral("45")); // from its start to the end
 }
 
-void TestAddressFields::resetThenTabIn() {
+void TestAddressFields::resetThenTabIn()
+{
     QLineEdit *hours = field("MasterHours");
     QLineEdit *minutes = field("MasterMinutes");
     QTest::keyClicks(hours, "12");
@@ -347,7 +365,8 @@ void TestAddressFields::resetThenTabIn() {
     QCOMPARE(minutes->text(), QStringLiteral("9"));
 }
 
-void TestAddressFields::rangeCheck_data() {
+void TestAddressFields::rangeCheck_data()
+{
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("warnings");
@@ -381,7 +400,8 @@ void TestAddressFields::rangeCheck_data() {
                                             << "9" << QStringList{};
 }
 
-void TestAddressFields::rangeCheck() {
+void TestAddressFields::rangeCheck()
+{
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QStringList, warnings);
@@ -399,7 +419,8 @@ void TestAddressFields::rangeCheck() {
     QCOMPARE(answerer->texts(), warnings); // emptying never warns
 }
 
-void TestAddressFields::warningBox() {
+void TestAddressFields::warningBox()
+{
     QLineEdit *frames = field("MasterFrames");
     enter(frames);
     typeKeys(form, "45");
@@ -412,7 +433,8 @@ void TestAddressFields::warningBox() {
     QVERIFY(box.modal);
 }
 
-void TestAddressFields::programNeverWarns() {
+void TestAddressFields::programNeverWarns()
+{
     QTest::keyClick(form, Qt::Key_O, Qt::AltModifier);
     auto *options = form->findChild<QMenu *>("options");
     QTRY_VERIFY(options->isVisible());
@@ -423,7 +445,8 @@ void TestAddressFields::programNeverWarns() {
     QVERIFY(answerer->seen.isEmpty());
 }
 
-void TestAddressFields::changeWhileBoxOpenWaitsItsTurn() {
+void TestAddressFields::changeWhileBoxOpenWaitsItsTurn()
+{
     QLineEdit *minutes = field("MasterMinutes");
     QLineEdit *frames = field("SlaveFrames");
     answerer->whileOpen = [&](QMessageBox *) {
@@ -441,7 +464,8 @@ void TestAddressFields::changeWhileBoxOpenWaitsItsTurn() {
     QCOMPARE(frames->text(), QStringLiteral("45"));
 }
 
-void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns_data() {
+void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns_data()
+{
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<int>("warnings");
     QTest::newRow("letters") << "zz" << 0;
@@ -453,7 +477,8 @@ void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns_data() {
     QTest::newRow("digits over the limit") << "77" << 1;
 }
 
-void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns() {
+void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns()
+{
     QFETCH(QString, pasted);
     QFETCH(int, warnings);
 

@@ -13,10 +13,13 @@ namespace {
 class LoopRun {
 public:
     explicit LoopRun(QList<std::function<void()>> steps)
-        : steps_(std::move(steps)) {}
+        : steps_(std::move(steps))
+    {
+    }
 
     // Returns whether the loop ended by itself; counts how many steps ran before.
-    bool run() {
+    bool run()
+    {
         QTimer::singleShot(0, &context_, [this] { next(); });
         QTimer guard;
         guard.setSingleShot(true);
@@ -31,7 +34,8 @@ public:
     int stepsRun = 0;
 
 private:
-    void next() {
+    void next()
+    {
         if (steps_.isEmpty())
             return;
         steps_.takeFirst()();
@@ -44,7 +48,8 @@ private:
     QObject context_; // steps still queued when the loop ends die with it
 };
 
-QWidget *topLevel(const char *name) {
+QWidget *topLevel(const char *name)
+{
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->objectName() == QLatin1String(name) && window->isVisible())
             return window;
@@ -52,7 +57,8 @@ QWidget *topLevel(const char *name) {
     return nullptr;
 }
 
-void click(QWidget *button) {
+void click(QWidget *button)
+{
     QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, {}, windowPos(button));
 }
 
@@ -68,14 +74,16 @@ private slots:
     void secondaryClosedFirstLeavesCalculatorRunning();
 };
 
-void TestEnding::quitClosesEveryWindow_data() {
+void TestEnding::quitClosesEveryWindow_data()
+{
     QTest::addColumn<QString>("how");
     QTest::newRow("mouse") << "mouse";
     QTest::newRow("space") << "space";
     QTest::newRow("enter") << "enter";
 }
 
-void TestEnding::quitClosesEveryWindow() {
+void TestEnding::quitClosesEveryWindow()
+{
     QFETCH(QString, how);
     Form1 form;
     showAndActivate(&form);
@@ -99,7 +107,8 @@ void TestEnding::quitClosesEveryWindow() {
     QVERIFY(!topLevel("frmAboutBox"));
 }
 
-void TestEnding::calculatorClosedFirstWaitsForLastWindow_data() {
+void TestEnding::calculatorClosedFirstWaitsForLastWindow_data()
+{
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QByteArray>("button");
@@ -109,7 +118,8 @@ void TestEnding::calculatorClosedFirstWaitsForLastWindow_data() {
                            << QByteArray("OKButton");
 }
 
-void TestEnding::calculatorClosedFirstWaitsForLastWindow() {
+void TestEnding::calculatorClosedFirstWaitsForLastWindow()
+{
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, button);
@@ -127,7 +137,8 @@ void TestEnding::calculatorClosedFirstWaitsForLastWindow() {
     QVERIFY(runningWithOnlySecondary);
 }
 
-void TestEnding::secondaryClosedFirstLeavesCalculatorRunning() {
+void TestEnding::secondaryClosedFirstLeavesCalculatorRunning()
+{
     Form1 form;
     showAndActivate(&form);
     form.findChild<QAction *>("About")->trigger();

@@ -19,7 +19,8 @@ struct Text {
     std::int64_t tenths;
 };
 
-QList<Text> numberTexts() {
+QList<Text> numberTexts()
+{
     QList<Text> texts;
     for (int d = 0; d < 10; ++d) {
         const char c = char('0' + d);
@@ -33,7 +34,8 @@ QList<Text> numberTexts() {
 }
 
 // |floor(master) - slave| rounded half to even, all in integer tenths of a frame.
-std::int64_t offsetInTenths(const std::int64_t (&master)[4], const std::int64_t (&slave)[4]) {
+std::int64_t offsetInTenths(const std::int64_t (&master)[4], const std::int64_t (&slave)[4])
+{
     const std::int64_t weights[] = {108000, 1800, 30, 1};
     std::int64_t m = 0;
     std::int64_t s = 0;
@@ -59,7 +61,8 @@ private slots:
     void absoluteOffsetOverEveryComponentText();
 };
 
-void TestExhaustive::splitAndTextOfEveryOffset() {
+void TestExhaustive::splitAndTextOfEveryOffset()
+{
     // An odometer: count frames one at a time, carrying as a clock does.
     int h = 0, m = 0, s = 0, f = 0;
     for (std::int32_t n = 0; n <= LargestOffset; ++n) {
@@ -94,7 +97,8 @@ void TestExhaustive::splitAndTextOfEveryOffset() {
     }
 }
 
-void TestExhaustive::absoluteOffsetOverEveryComponentText() {
+void TestExhaustive::absoluteOffsetOverEveryComponentText()
+{
     const QList<Text> texts = numberTexts();
     const QByteArray masterBase[] = {"12", "34", "56", "07"};
     const QByteArray slaveBase[] = {"11", "22", "33", "04"};

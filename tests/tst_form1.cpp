@@ -57,30 +57,35 @@ private:
     MessageBoxAnswerer *answerer = nullptr;
 };
 
-void TestForm1::init() {
+void TestForm1::init()
+{
     answerer = new MessageBoxAnswerer;
     form = new Form1;
     showAndActivate(form);
 }
 
-void TestForm1::cleanup() {
+void TestForm1::cleanup()
+{
     delete form;
     delete answerer;
 }
 
-QStringList TestForm1::offsetTexts() const {
+QStringList TestForm1::offsetTexts() const
+{
     QStringList texts;
     for (const QString &name : OffsetNames)
         texts << field(name)->text();
     return texts;
 }
 
-QColor TestForm1::captionColor() const {
+QColor TestForm1::captionColor() const
+{
     return form->findChild<QLabel *>("Label1")->palette().color(QPalette::WindowText);
 }
 
 // Types both addresses from the keyboard, starting in MasterHours and tabbing on.
-void TestForm1::typeAddresses(const QStringList &master, const QStringList &slave) {
+void TestForm1::typeAddresses(const QStringList &master, const QStringList &slave)
+{
     field("MasterHours")->setFocus(Qt::TabFocusReason);
     const QStringList values = master + slave;
     for (const QString &value : values) {
@@ -89,13 +94,15 @@ void TestForm1::typeAddresses(const QStringList &master, const QStringList &slav
     }
 }
 
-void TestForm1::figure(Qt::MouseButton button) {
+void TestForm1::figure(Qt::MouseButton button)
+{
     QWidget *figure = widget("Figure");
     QTest::mousePress(form->windowHandle(), button, {}, windowPos(figure));
     QTest::mouseRelease(form->windowHandle(), button, {}, windowPos(figure));
 }
 
-void TestForm1::startsCleared() {
+void TestForm1::startsCleared()
+{
     QCOMPARE(form->windowTitle(), QStringLiteral("Tallyframe"));
     for (const QString &name : AddressNames + OffsetNames)
         QCOMPARE(field(name)->text(), QStringLiteral("00"));
@@ -105,7 +112,8 @@ void TestForm1::startsCleared() {
     QCOMPARE(field("MasterHours")->selectedText(), QStringLiteral("00"));
 }
 
-void TestForm1::fieldsSpeakTheirNames() {
+void TestForm1::fieldsSpeakTheirNames()
+{
     const QStringList spoken = {"Master hours",   "Master minutes", "Master seconds",
                                 "Master frames",  "Slave hours",    "Slave minutes",
                                 "Slave seconds",  "Slave frames",   "Offset hours",
@@ -120,13 +128,15 @@ void TestForm1::fieldsSpeakTheirNames() {
     QCOMPARE(figure->text(QAccessible::Name), QStringLiteral("Figure"));
 }
 
-void TestForm1::fieldsUseTimesOrItsLookAlike() {
+void TestForm1::fieldsUseTimesOrItsLookAlike()
+{
     const QString family = QFontInfo(field("MasterHours")->font()).family();
     QVERIFY2(family == "Times New Roman" || family == "Liberation Serif", qPrintable(family));
     QCOMPARE(QFontInfo(field("MasterHours")->font()).bold(), true);
 }
 
-void TestForm1::tabOrder() {
+void TestForm1::tabOrder()
+{
     const QStringList expected = AddressNames + QStringList{"Figure", "ResetButton", "QuitButton"};
     QStringList forward;
     for (int i = 0; i < expected.size(); ++i) {
@@ -144,7 +154,8 @@ void TestForm1::tabOrder() {
     QCOMPARE(backward, expected);
 }
 
-void TestForm1::figureWithEachMouseButton_data() {
+void TestForm1::figureWithEachMouseButton_data()
+{
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QStringList>("master");
     QTest::addColumn<QStringList>("slave");
@@ -171,7 +182,8 @@ void TestForm1::figureWithEachMouseButton_data() {
         << Qt::LeftButton << nines << zeros << QStringList{"100", "40", "42", "9"} << ninesWarn;
 }
 
-void TestForm1::figureWithEachMouseButton() {
+void TestForm1::figureWithEachMouseButton()
+{
     QFETCH(Qt::MouseButton, button);
     QFETCH(QStringList, master);
     QFETCH(QStringList, slave);
@@ -187,7 +199,8 @@ void TestForm1::figureWithEachMouseButton() {
         QCOMPARE(field(name)->cursorPosition(), 0);
 }
 
-void TestForm1::holdingFigureShowsRedCaptionAndOldOffset() {
+void TestForm1::holdingFigureShowsRedCaptionAndOldOffset()
+{
     typeAddresses({"01", "00", "00", "00"}, {"00", "59", "59", "29"});
     figure();
     QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "1"}));
@@ -207,7 +220,8 @@ void TestForm1::holdingFigureShowsRedCaptionAndOldOffset() {
     QCOMPARE(offsetTexts(), (QStringList{"0", "59", "0", "1"}));
 }
 
-void TestForm1::releaseAwayFromFigureStillShows() {
+void TestForm1::releaseAwayFromFigureStillShows()
+{
     typeAddresses({"00", "00", "10", "00"}, {"00", "00", "00", "00"});
     QWidget *figure = widget("Figure");
     QLineEdit *master = field("MasterHours");
@@ -218,7 +232,8 @@ void TestForm1::releaseAwayFromFigureStillShows() {
     QVERIFY(!master->hasFocus()); // the release went to Figure, not to the field under it
 }
 
-void TestForm1::secondButtonDuringHoldIsIgnored_data() {
+void TestForm1::secondButtonDuringHoldIsIgnored_data()
+{
     QTest::addColumn<Qt::MouseButton>("first");
     QTest::addColumn<Qt::MouseButton>("second");
     QTest::addColumn<bool>("secondLetGoFirst");
@@ -229,7 +244,8 @@ void TestForm1::secondButtonDuringHoldIsIgnored_data() {
     QTest::newRow("right held, middle outlasts it") << Qt::RightButton << Qt::MiddleButton << false;
 }
 
-void TestForm1::secondButtonDuringHoldIsIgnored() {
+void TestForm1::secondButtonDuringHoldIsIgnored()
+{
     QFETCH(Qt::MouseButton, first);
     QFETCH(Qt::MouseButton, second);
     QFETCH(bool, secondLetGoFirst);
@@ -251,14 +267,16 @@ void TestForm1::secondButtonDuringHoldIsIgnored() {
     QCOMPARE(form->totalOffset(), 5);
 }
 
-void TestForm1::keyboardOnFigureComputesNothing_data() {
+void TestForm1::keyboardOnFigureComputesNothing_data()
+{
     QTest::addColumn<Qt::Key>("key");
     QTest::newRow("space") << Qt::Key_Space;
     QTest::newRow("return") << Qt::Key_Return;
     QTest::newRow("enter") << Qt::Key_Enter;
 }
 
-void TestForm1::keyboardOnFigureComputesNothing() {
+void TestForm1::keyboardOnFigureComputesNothing()
+{
     QFETCH(Qt::Key, key);
     typeAddresses({"01", "00", "00", "00"}, {"00", "00", "00", "00"});
     QCOMPARE(QApplication::focusWidget(), widget("Figure"));
@@ -268,7 +286,8 @@ void TestForm1::keyboardOnFigureComputesNothing() {
     QCOMPARE(captionColor(), Yellow);
 }
 
-void TestForm1::textThatSpellsNoNumberCountsAsZero_data() {
+void TestForm1::textThatSpellsNoNumberCountsAsZero_data()
+{
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QStringList>("offset");
@@ -290,7 +309,8 @@ void TestForm1::textThatSpellsNoNumberCountsAsZero_data() {
                                         << ".5" << QStringList{"1", "0", "0", "25"};
 }
 
-void TestForm1::textThatSpellsNoNumberCountsAsZero() {
+void TestForm1::textThatSpellsNoNumberCountsAsZero()
+{
     QFETCH(QString, field);
     QFETCH(QString, pasted);
     QFETCH(QStringList, offset);
@@ -307,7 +327,8 @@ void TestForm1::textThatSpellsNoNumberCountsAsZero() {
     QVERIFY(answerer->seen.isEmpty());
 }
 
-void TestForm1::editingAfterFigureKeepsOffsetAndCaption() {
+void TestForm1::editingAfterFigureKeepsOffsetAndCaption()
+{
     typeAddresses({"00", "00", "00", "07"}, {"00", "00", "00", "00"});
     figure();
     field("MasterFrames")->setFocus(Qt::TabFocusReason);
@@ -318,7 +339,8 @@ void TestForm1::editingAfterFigureKeepsOffsetAndCaption() {
     QCOMPARE(captionColor(), Red);
 }
 
-void TestForm1::reset_data() {
+void TestForm1::reset_data()
+{
     QTest::addColumn<QString>("how");
     QTest::newRow("mouse") << "mouse";
     QTest::newRow("space") << "space";
@@ -326,7 +348,8 @@ void TestForm1::reset_data() {
     QTest::newRow("return") << "return";
 }
 
-void TestForm1::reset() {
+void TestForm1::reset()
+{
     QFETCH(QString, how);
     typeAddresses({"02", "30", "15", "12"}, {"01", "10", "05", "02"});
     figure();
@@ -350,7 +373,8 @@ void TestForm1::reset() {
     QCOMPARE(form->totalOffset(), 0);
 }
 
-void TestForm1::enterInAddressFieldClicksNothing() {
+void TestForm1::enterInAddressFieldClicksNothing()
+{
     typeAddresses({"00", "00", "00", "03"}, {"00", "00", "00", "00"});
     figure();
     QLineEdit *frames = field("SlaveFrames");
@@ -362,7 +386,8 @@ void TestForm1::enterInAddressFieldClicksNothing() {
     QCOMPARE(QApplication::focusWidget(), frames);
 }
 
-void TestForm1::defaultToOneHourFromMenu() {
+void TestForm1::defaultToOneHourFromMenu()
+{
     QTest::keyClick(form, Qt::Key_O, Qt::AltModifier);
     auto *options = form->findChild<QMenu *>("options");
     QTRY_VERIFY(options->isVisible());

@@ -31,7 +31,8 @@ private slots:
     void splitFramesRecombinesOverWholeRange();
 };
 
-void TestTimecode::absoluteOffset_data() {
+void TestTimecode::absoluteOffset_data()
+{
     QTest::addColumn<TimecodeAddress>("master");
     QTest::addColumn<TimecodeAddress>("slave");
     QTest::addColumn<OffsetComponents>("expected");
@@ -64,7 +65,8 @@ void TestTimecode::absoluteOffset_data() {
         << OffsetComponents{0, 0, 0, 9};
 }
 
-void TestTimecode::absoluteOffset() {
+void TestTimecode::absoluteOffset()
+{
     QFETCH(TimecodeAddress, master);
     QFETCH(TimecodeAddress, slave);
     QFETCH(OffsetComponents, expected);
@@ -76,7 +78,8 @@ void TestTimecode::absoluteOffset() {
         QCOMPARE(AbsoluteOffset(slave, master), offset); // no sign: who is ahead is not told
 }
 
-void TestTimecode::halvesRoundToEven_data() {
+void TestTimecode::halvesRoundToEven_data()
+{
     QTest::addColumn<double>("slaveFrames");
     QTest::addColumn<int>("expected");
     QTest::newRow("0.5 -> 0") << 0.5 << 0;
@@ -87,19 +90,22 @@ void TestTimecode::halvesRoundToEven_data() {
     QTest::newRow("2.6 -> 3") << 2.6 << 3;
 }
 
-void TestTimecode::halvesRoundToEven() {
+void TestTimecode::halvesRoundToEven()
+{
     QFETCH(double, slaveFrames);
     QFETCH(int, expected);
     QCOMPARE(AbsoluteOffset({}, {0, 0, 0, slaveFrames}), expected);
 }
 
-void TestTimecode::offsetOutsideIntRangeSaturates() {
+void TestTimecode::offsetOutsideIntRangeSaturates()
+{
     const TimecodeAddress huge{1e12, 0, 0, 0};
     QCOMPARE(AbsoluteOffset(huge, {}), std::numeric_limits<std::int32_t>::max());
     QCOMPARE(AbsoluteOffset({}, huge), std::numeric_limits<std::int32_t>::max());
 }
 
-void TestTimecode::componentValue_data() {
+void TestTimecode::componentValue_data()
+{
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<double>("value");
     QTest::newRow("zeros") << QByteArray("00") << 0.0;
@@ -119,7 +125,8 @@ void TestTimecode::componentValue_data() {
     QTest::newRow("fullwidth five") << QByteArray("\xEF\xBC\x95") << 0.0;
 }
 
-void TestTimecode::componentValue() {
+void TestTimecode::componentValue()
+{
     QFETCH(QByteArray, text);
     QFETCH(double, value);
     QCOMPARE(ComponentValue(text.toStdString()), value);
@@ -127,7 +134,8 @@ void TestTimecode::componentValue() {
     QCOMPARE(SpellsNumber(text.toStdString()), value != 0.0 || text == "00");
 }
 
-void TestTimecode::componentText_data() {
+void TestTimecode::componentText_data()
+{
     QTest::addColumn<int>("component");
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("zero") << 0 << QByteArray("0");
@@ -136,13 +144,15 @@ void TestTimecode::componentText_data() {
     QTest::newRow("three digits") << 100 << QByteArray("100");
 }
 
-void TestTimecode::componentText() {
+void TestTimecode::componentText()
+{
     QFETCH(int, component);
     QFETCH(QByteArray, text);
     QCOMPARE(QByteArray::fromStdString(ComponentText(component)), text);
 }
 
-void TestTimecode::splitFramesRecombinesOverWholeRange() {
+void TestTimecode::splitFramesRecombinesOverWholeRange()
+{
     for (std::int32_t n = 0; n <= LargestAddress; ++n) {
         const OffsetComponents c = SplitFrames(n);
         const bool inRange = c.minutes >= 0 && c.minutes < 60 && c.seconds >= 0 && c.seconds < 60 &&

@@ -35,17 +35,20 @@ private:
     Form1 *form = nullptr;
 };
 
-void TestWindows::init() {
+void TestWindows::init()
+{
     form = new Form1;
     showAndActivate(form);
 }
 
-void TestWindows::cleanup() {
+void TestWindows::cleanup()
+{
     delete form;
     QTRY_COMPARE(countTopLevels("frmInstructions") + countTopLevels("frmAboutBox"), 0);
 }
 
-QWidget *TestWindows::topLevel(const char *name) {
+QWidget *TestWindows::topLevel(const char *name)
+{
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->objectName() == QLatin1String(name))
             return window;
@@ -53,7 +56,8 @@ QWidget *TestWindows::topLevel(const char *name) {
     return nullptr;
 }
 
-int TestWindows::countTopLevels(const char *name) {
+int TestWindows::countTopLevels(const char *name)
+{
     int count = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
         count += window->objectName() == QLatin1String(name);
@@ -61,7 +65,8 @@ int TestWindows::countTopLevels(const char *name) {
 }
 
 // Picks an entry of the Options menu with its access keys, then waits for the window.
-QWidget *TestWindows::choose(const char *entry, const char *window) {
+QWidget *TestWindows::choose(const char *entry, const char *window)
+{
     reactivate(form);
     QTest::keyClick(form, Qt::Key_O, Qt::AltModifier);
     auto *options = form->findChild<QMenu *>("options");
@@ -75,7 +80,8 @@ QWidget *TestWindows::choose(const char *entry, const char *window) {
     return opened;
 }
 
-void TestWindows::menuOpensOneWindowInFront_data() {
+void TestWindows::menuOpensOneWindowInFront_data()
+{
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QString>("title");
@@ -85,7 +91,8 @@ void TestWindows::menuOpensOneWindowInFront_data() {
                            << "Yeah, Yeah, Yeah...";
 }
 
-void TestWindows::menuOpensOneWindowInFront() {
+void TestWindows::menuOpensOneWindowInFront()
+{
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, window);
     QFETCH(QString, title);
@@ -102,7 +109,8 @@ void TestWindows::menuOpensOneWindowInFront() {
     QVERIFY(second->isActiveWindow());
 }
 
-void TestWindows::okButtonClosesAndDiscards_data() {
+void TestWindows::okButtonClosesAndDiscards_data()
+{
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QByteArray>("button");
@@ -116,7 +124,8 @@ void TestWindows::okButtonClosesAndDiscards_data() {
     }
 }
 
-void TestWindows::okButtonClosesAndDiscards() {
+void TestWindows::okButtonClosesAndDiscards()
+{
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, button);
@@ -142,7 +151,8 @@ void TestWindows::okButtonClosesAndDiscards() {
     QCOMPARE(countTopLevels(window), 1);
 }
 
-void TestWindows::aboutTitleBarCloseDiscards() {
+void TestWindows::aboutTitleBarCloseDiscards()
+{
     QPointer<QWidget> about = choose("About", "frmAboutBox");
     QVERIFY(about);
     about->windowHandle()->close(); // what the window manager's close button asks for
@@ -150,11 +160,13 @@ void TestWindows::aboutTitleBarCloseDiscards() {
     QVERIFY(form->isVisible());
 }
 
-void TestWindows::escapeDoesNothing_data() {
+void TestWindows::escapeDoesNothing_data()
+{
     menuOpensOneWindowInFront_data();
 }
 
-void TestWindows::escapeDoesNothing() {
+void TestWindows::escapeDoesNothing()
+{
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, window);
     QWidget *opened = choose(entry, window);
@@ -164,7 +176,8 @@ void TestWindows::escapeDoesNothing() {
     QVERIFY(topLevel(window) && topLevel(window)->isVisible());
 }
 
-void TestWindows::onlyTheButtonTakesFocus_data() {
+void TestWindows::onlyTheButtonTakesFocus_data()
+{
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QByteArray>("button");
@@ -174,7 +187,8 @@ void TestWindows::onlyTheButtonTakesFocus_data() {
                            << QByteArray("OKButton");
 }
 
-void TestWindows::onlyTheButtonTakesFocus() {
+void TestWindows::onlyTheButtonTakesFocus()
+{
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, button);
@@ -188,7 +202,8 @@ void TestWindows::onlyTheButtonTakesFocus() {
     QCOMPARE(QApplication::focusWidget(), ok);
 }
 
-void TestWindows::toolWindowFlags() {
+void TestWindows::toolWindowFlags()
+{
     QWidget *instructions = choose("Instructions", "frmInstructions");
     QVERIFY(instructions);
     const Qt::WindowFlags noButtons =
@@ -211,7 +226,8 @@ void TestWindows::toolWindowFlags() {
     QVERIFY(!about->parentWidget());
 }
 
-void TestWindows::resizingAboutMovesNothing() {
+void TestWindows::resizingAboutMovesNothing()
+{
     QWidget *about = choose("About", "frmAboutBox");
     QVERIFY(about);
     QList<QRect> before;
@@ -226,7 +242,8 @@ void TestWindows::resizingAboutMovesNothing() {
     }
 }
 
-void TestWindows::calculatorStaysUsable() {
+void TestWindows::calculatorStaysUsable()
+{
     QVERIFY(choose("Instructions", "frmInstructions"));
     QVERIFY(choose("About", "frmAboutBox"));
     showAndActivate(form);
@@ -238,7 +255,8 @@ void TestWindows::calculatorStaysUsable() {
     QVERIFY(topLevel("frmAboutBox")->isVisible());
 }
 
-void TestWindows::aboutPictureAndIcons() {
+void TestWindows::aboutPictureAndIcons()
+{
     QWidget *about = choose("About", "frmAboutBox");
     QVERIFY(about);
     auto *picture = about->findChild<QLabel *>("Image1");
@@ -255,7 +273,8 @@ void TestWindows::aboutPictureAndIcons() {
     }
 }
 
-void TestWindows::aboutTexts() {
+void TestWindows::aboutTexts()
+{
     QWidget *about = choose("About", "frmAboutBox");
     QVERIFY(about);
     auto *copyright = about->findChild<QLabel *>("Label3");

@@ -6,14 +6,16 @@
 
 namespace timecode {
 
-double FramesOfAddress(const TimecodeAddress &address) {
+double FramesOfAddress(const TimecodeAddress &address)
+{
     return address.hours * FramesPerHour + address.minutes * FramesPerMinute +
            address.seconds * FramesPerSecond + address.frames;
 }
 
 namespace {
 
-double RoundHalfToEven(double x) {
+double RoundHalfToEven(double x)
+{
     const double nearest = std::round(x); // halves away from zero
     if (std::fabs(x - std::trunc(x)) == 0.5)
         return 2.0 * std::round(x / 2.0);
@@ -22,7 +24,8 @@ double RoundHalfToEven(double x) {
 
 } // namespace
 
-std::int32_t AbsoluteOffset(const TimecodeAddress &master, const TimecodeAddress &slave) {
+std::int32_t AbsoluteOffset(const TimecodeAddress &master, const TimecodeAddress &slave)
+{
     const double difference =
         RoundHalfToEven(std::fabs(std::floor(FramesOfAddress(master)) - FramesOfAddress(slave)));
     constexpr double largest = std::numeric_limits<std::int32_t>::max();
@@ -31,7 +34,8 @@ std::int32_t AbsoluteOffset(const TimecodeAddress &master, const TimecodeAddress
     return static_cast<std::int32_t>(difference);
 }
 
-OffsetComponents SplitFrames(std::int32_t n) {
+OffsetComponents SplitFrames(std::int32_t n)
+{
     OffsetComponents c;
     c.hours = n / FramesPerHour;
     c.minutes = (n - c.hours * FramesPerHour) / FramesPerMinute;
@@ -41,11 +45,13 @@ OffsetComponents SplitFrames(std::int32_t n) {
     return c;
 }
 
-std::string ComponentText(std::int32_t component) {
+std::string ComponentText(std::int32_t component)
+{
     return std::to_string(std::abs(static_cast<long long>(component)));
 }
 
-bool SpellsNumber(std::string_view text) {
+bool SpellsNumber(std::string_view text)
+{
     int digits = 0;
     int points = 0;
     for (const char c : text) {
@@ -59,7 +65,8 @@ bool SpellsNumber(std::string_view text) {
     return digits > 0 && points <= 1;
 }
 
-double ComponentValue(std::string_view text) {
+double ComponentValue(std::string_view text)
+{
     if (!SpellsNumber(text))
         return 0;
     double whole = 0;

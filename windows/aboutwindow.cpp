@@ -23,7 +23,8 @@ constexpr TwipRect OkRect{0, 2520, 3735, 555};
 constexpr char Credit[] = "2026\nThe\nTallyframe\nauthors";
 constexpr char Contact[] = "See the README";
 
-QLabel *addLabel(QWidget *window, const char *name, const QString &text, TwipRect rect) {
+QLabel *addLabel(QWidget *window, const char *name, const QString &text, TwipRect rect)
+{
     auto *label = new QLabel(text, window);
     label->setObjectName(name);
     layout::place(label, rect);
@@ -33,7 +34,8 @@ QLabel *addLabel(QWidget *window, const char *name, const QString &text, TwipRec
 } // namespace
 
 AboutWindow::AboutWindow()
-    : SecondaryWindow(Qt::WindowCloseButtonHint) {
+    : SecondaryWindow(Qt::WindowCloseButtonHint)
+{
     setObjectName("frmAboutBox");
     setWindowTitle(tr("Yeah, Yeah, Yeah..."));
     setWindowIcon(layout::icon(QStringLiteral("about")));

@@ -2,7 +2,8 @@
 
 #include <QKeyEvent>
 
-void CommandButton::keyPressEvent(QKeyEvent *event) {
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !event->isAutoRepeat()) {
         click();

@@ -36,7 +36,8 @@ constexpr TwipRect OkRect{120, 3720, 1335, 615};
 } // namespace
 
 InstructionsWindow::InstructionsWindow()
-    : SecondaryWindow({}) {
+    : SecondaryWindow({})
+{
     setObjectName("frmInstructions");
     setWindowTitle(tr("Instructions"));
     // The classic desktop default, small enough for the steps to fit their labels.

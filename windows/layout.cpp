@@ -1,6 +1,8 @@
 #include "layout.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QPalette>
 #include <QRegularExpression>
@@ -12,42 +14,61 @@ namespace layout {
 
 namespace {
 
-// Metric-compatible replacements first, so the layout looks as designed.
-void installSubstitutes() {
-    static const bool installed = [] {
-        QFont::insertSubstitutions(TimesNewRoman,
-                                   {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"});
-        QFont::insertSubstitutions(MsSansSerif,
-                                   {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"});
-        return true;
-    }();
-    (void)installed;
+// The family to ask for: the named one where it is installed, else the first
+// installed look-alike, metric-compatible ones first so the layout looks as drawn.
+// Naming an installed family spares Qt a fontconfig fallback search per font.
+QString installedFamily(const QString &family)
+{
+    static const QHash<QString, QStringList> lookAlikes = {
+        {QLatin1String(TimesNewRoman),
+         {"Liberation Serif", "Tinos", "Nimbus Roman", "DejaVu Serif"}},
+        {QLatin1String(MsSansSerif), {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}},
+    };
+    static QHash<QString, QString> resolved;
+    auto found = resolved.constFind(family);
+    if (found != resolved.constEnd())
+        return *found;
+    QString choice = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        for (const QString &candidate : lookAlikes.value(family)) {
+            if (QFontDatabase::hasFamily(candidate)) {
+                choice = candidate;
+                break;
+            }
+        }
+    }
+    resolved.insert(family, choice);
+    return choice;
 }
 
 } // namespace
 
-QRect pixels(const TwipRect &rect) {
+QRect pixels(const TwipRect &rect)
+{
     return {pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height)};
 }
 
-void place(QWidget *widget, const TwipRect &rect) {
+void place(QWidget *widget, const TwipRect &rect)
+{
     widget->setGeometry(pixels(rect));
 }
 
-void placeWindow(QWidget *window, const TwipRect &clientArea) {
+void placeWindow(QWidget *window, const TwipRect &clientArea)
+{
     window->setGeometry(pixels(clientArea));
 }
 
-QFont font(const QString &family, double points, bool bold) {
-    installSubstitutes();
-    QFont f(family);
+QFont font(const QString &family, double points, bool bold)
+{
+    QFont f(installedFamily(family));
     f.setPixelSize(static_cast<int>(std::lround(points * TwipsPerPoint / TwipsPerPixel)));
     f.setBold(bold);
     f.setStyleHint(family == QLatin1String(TimesNewRoman) ? QFont::Serif : QFont::SansSerif);
     return f;
 }
 
-void fitText(QLabel *label) {
+void fitText(QLabel *label)
+{
     QFont font = label->font();
     const QRect room(QPoint(0, 0), label->size());
     constexpr int SmallestPixelSize = 8;
@@ -67,7 +88,8 @@ void fitText(QLabel *label) {
     label->setFont(font);
 }
 
-void setTextColor(QWidget *widget, const QColor &color) {
+void setTextColor(QWidget *widget, const QColor &color)
+{
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
@@ -78,7 +100,8 @@ void setTextColor(QWidget *widget, const QColor &color) {
 
 namespace layout {
 
-void applyDefaultLook(QWidget *window) {
+void applyDefaultLook(QWidget *window)
+{
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, DefaultBackground);
     palette.setColor(QPalette::WindowText, DefaultText);
@@ -87,7 +110,8 @@ void applyDefaultLook(QWidget *window) {
 
 } // namespace layout
 
-QIcon layout::icon(const QString &name) {
+QIcon layout::icon(const QString &name)
+{
     QIcon result;
     for (const int size : {16, 32})
         result.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));

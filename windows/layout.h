@@ -22,7 +22,8 @@ struct TwipRect {
     int height = 0;
 };
 
-constexpr int pixels(int twips) {
+constexpr int pixels(int twips)
+{
     return twips / TwipsPerPixel;
 }
 QRect pixels(const TwipRect &rect);

@@ -16,7 +16,8 @@ namespace {
 
 // Qt marks a tool window as a utility window transient for the program, which most
 // task bars skip; the EWMH state says so outright for those that look no further.
-void keepOutOfTaskBar(QWidget *window) {
+void keepOutOfTaskBar(QWidget *window)
+{
 #ifdef TALLYFRAME_HAVE_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
@@ -45,7 +46,8 @@ void keepOutOfTaskBar(QWidget *window) {
 } // namespace
 
 SecondaryWindow::SecondaryWindow(Qt::WindowFlags titleBarHints)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | titleBarHints) {
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | titleBarHints)
+{
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt leaves tool windows out of the last-window-closed count unless asked.
     setAttribute(Qt::WA_QuitOnClose);

@@ -13,7 +13,8 @@ public:
 };
 
 // Creates the window if there is none, or brings the one there is to the front.
-template <typename Window> Window *showSingle(QPointer<Window> &window) {
+template <typename Window> Window *showSingle(QPointer<Window> &window)
+{
     if (!window)
         window = new Window;
     window->show();

@@ -21,7 +21,8 @@ const char *const OffsetNames[] = {"OffsetHours", "OffsetMinutes", "OffsetSecond
 
 // The calculator's reading of a field, written again from its description: one or
 // more ASCII digits with at most one point, in exact tenths; anything else is 0.
-std::int64_t tenthsOf(const QString &text) {
+std::int64_t tenthsOf(const QString &text)
+{
     std::int64_t whole = 0;
     int fractionDigits = 0, digits = 0, points = 0;
     std::int64_t fraction = 0;
@@ -45,7 +46,8 @@ std::int64_t tenthsOf(const QString &text) {
     return whole * 10 + fraction;
 }
 
-std::int64_t expectedOffset(const QStringList &texts) {
+std::int64_t expectedOffset(const QStringList &texts)
+{
     const std::int64_t weights[] = {108000, 1800, 30, 1};
     std::int64_t master = 0, slave = 0;
     for (int i = 0; i < 4; ++i) {
@@ -59,12 +61,14 @@ std::int64_t expectedOffset(const QStringList &texts) {
     return whole;
 }
 
-QStringList splitTexts(std::int64_t n) {
+QStringList splitTexts(std::int64_t n)
+{
     const std::int64_t h = n / 108000, m = n % 108000 / 1800, s = n % 1800 / 30, f = n % 30;
     return {QString::number(h), QString::number(m), QString::number(s), QString::number(f)};
 }
 
-QList<quint64> seeds() {
+QList<quint64> seeds()
+{
     const QByteArray given = qgetenv("TALLYFRAME_STORM_SEEDS");
     QList<quint64> result;
     for (const QByteArray &seed : given.split(','))
@@ -73,7 +77,8 @@ QList<quint64> seeds() {
     return result.isEmpty() ? QList<quint64>{1, 2, 3, 4, 20261220} : result;
 }
 
-int eventsPerSeed() {
+int eventsPerSeed()
+{
     const int given = qEnvironmentVariableIntValue("TALLYFRAME_STORM_EVENTS");
     return given > 0 ? given : 40000;
 }
@@ -85,9 +90,12 @@ public:
     Storm(quint64 seed, const MessageBoxAnswerer *answerer)
         : random_(seed)
         , seed_(seed)
-        , answerer_(answerer) {}
+        , answerer_(answerer)
+    {
+    }
 
-    bool run(int events) {
+    bool run(int events)
+    {
         form_ = new Form1;
         form_->show();
         form_->activateWindow();
@@ -120,7 +128,8 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool chance(int percent) { return pick(100) < percent; }
 
-    QWidget *focus() {
+    QWidget *focus()
+    {
         if (!QApplication::focusWidget() || !QApplication::activeWindow())
             reactivate(form_);
         return QApplication::focusWidget() ? QApplication::focusWidget() : form_;
@@ -128,7 +137,8 @@ private:
 
     QWidget *widget(const char *name) { return form_->findChild<QWidget *>(name); }
 
-    QString randomText() {
+    QString randomText()
+    {
         static const char32_t pool[] = {
             U'0',      U'5',      U'9',      U'.',          U'-',          U'a',
             U'Z',      U' ',      U'\n',     U'\t',         U'\u00A9',     U'\u0663',
@@ -142,7 +152,8 @@ private:
         return text;
     }
 
-    void note(const QString &event) {
+    void note(const QString &event)
+    {
         recent_.append(QStringLiteral("#%1 %2 (focus %3)")
                            .arg(index_)
                            .arg(event, QApplication::focusWidget()
@@ -152,7 +163,8 @@ private:
             recent_.removeFirst();
     }
 
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
         QWidget *target = focus();
         note(QStringLiteral("key %1 %2")
                  .arg(QKeySequence(k | modifiers).toString())
@@ -166,20 +178,23 @@ private:
             resetModel();
     }
 
-    void resetModel() {
+    void resetModel()
+    {
         total_ = 0;
         shown_ = {"00", "00", "00", "00"};
         red_ = false;
     }
 
-    void x11Key(Qt::Key k, Qt::KeyboardModifiers modifiers, const char *text) {
+    void x11Key(Qt::Key k, Qt::KeyboardModifiers modifiers, const char *text)
+    {
         QWidget *target = focus();
         note(QStringLiteral("X11 key %1").arg(QKeySequence(k | modifiers).toString()));
         QTest::sendKeyEvent(QTest::Press, target, k, QString::fromLatin1(text), modifiers);
         QTest::sendKeyEvent(QTest::Release, target, k, QString::fromLatin1(text), modifiers);
     }
 
-    void press(Qt::MouseButton button) {
+    void press(Qt::MouseButton button)
+    {
         reactivate(form_); // clicking a window activates it on a desktop
         note(QStringLiteral("press %1").arg(int(button)));
         QWidget *figure = widget("Figure");
@@ -197,7 +212,8 @@ private:
     }
 
     // Lets go of the held button and then of a second one, if any, as a hand does.
-    void release() {
+    void release()
+    {
         note(QStringLiteral("release %1").arg(int(held_)));
         QTest::mouseRelease(form_->windowHandle(), held_, {}, windowPos(widget("Figure")));
         held_ = Qt::NoButton;
@@ -210,7 +226,8 @@ private:
         }
     }
 
-    bool menu(Qt::Key entry) {
+    bool menu(Qt::Key entry)
+    {
         note(QStringLiteral("menu %1").arg(QKeySequence(entry).toString()));
         reactivate(form_);
         QTest::keyClick(form_, Qt::Key_O, Qt::AltModifier);
@@ -221,7 +238,8 @@ private:
         return true;
     }
 
-    void step() {
+    void step()
+    {
         const int kind = pick(100);
         if (held_ == Qt::NoButton && second_ != Qt::NoButton) {
             note("release the second button after the first");
@@ -298,7 +316,8 @@ private:
         }
     }
 
-    void keyboardReset() {
+    void keyboardReset()
+    {
         QWidget *reset = widget("ResetButton");
         if (focus() != reset)
             return;
@@ -307,7 +326,8 @@ private:
         resetModel();
     }
 
-    void contextMenuPaste() {
+    void contextMenuPaste()
+    {
         auto *field = qobject_cast<QLineEdit *>(focus());
         if (!field)
             return;
@@ -326,7 +346,8 @@ private:
         QTest::qWait(0);
     }
 
-    void windowsAndMenu() {
+    void windowsAndMenu()
+    {
         switch (pick(6)) {
         case 0:
             hourSet_ = menu(Qt::Key_1); // checked against the fields after this event
@@ -367,7 +388,8 @@ private:
         }
     }
 
-    bool fail(int index, const QString &what) {
+    bool fail(int index, const QString &what)
+    {
         failure_ = QStringLiteral("seed %1, event %2: %3\nlast events:\n  %4")
                        .arg(seed_)
                        .arg(index)
@@ -375,7 +397,8 @@ private:
         return false;
     }
 
-    bool check() {
+    bool check()
+    {
         if (held_ != Qt::NoButton && !holdEnded_ && answerer_->seen.size() > warningsAtPress_) {
             holdEnded_ = true;
             shown_ = splitTexts(total_);
@@ -445,13 +468,15 @@ private:
 class TestStorm : public QObject {
     Q_OBJECT
 private slots:
-    void storm_data() {
+    void storm_data()
+    {
         QTest::addColumn<quint64>("seed");
         for (const quint64 seed : seeds())
             QTest::addRow("seed %llu", seed) << seed;
     }
 
-    void storm() {
+    void storm()
+    {
         QFETCH(quint64, seed);
         MessageBoxAnswerer answerer;
         Storm storm(seed, &answerer);
