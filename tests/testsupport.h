@@ -73,6 +73,21 @@ inline QPoint windowPos(QWidget *child, QPoint local = {-1, -1})
     return child->mapTo(child->window(), local);
 }
 
+// Data rows for the two secondary windows: the Options entry that opens each, its
+// object name, its one button and its caption.
+inline void addSecondaryWindowRows()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("instructions") << QByteArray("Instructions") << QByteArray("frmInstructions")
+                                  << QByteArray("cmdInstructions")
+                                  << QStringLiteral("Instructions");
+    QTest::newRow("about") << QByteArray("About") << QByteArray("frmAboutBox")
+                           << QByteArray("OKButton") << QStringLiteral("Yeah, Yeah, Yeah...");
+}
+
 inline void showAndActivate(QWidget *window)
 {
     window->show();

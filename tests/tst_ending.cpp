@@ -109,13 +109,7 @@ void TestEnding::quitClosesEveryWindow()
 
 void TestEnding::calculatorClosedFirstWaitsForLastWindow_data()
 {
-    QTest::addColumn<QByteArray>("entry");
-    QTest::addColumn<QByteArray>("window");
-    QTest::addColumn<QByteArray>("button");
-    QTest::newRow("instructions") << QByteArray("Instructions") << QByteArray("frmInstructions")
-                                  << QByteArray("cmdInstructions");
-    QTest::newRow("about") << QByteArray("About") << QByteArray("frmAboutBox")
-                           << QByteArray("OKButton");
+    addSecondaryWindowRows();
 }
 
 void TestEnding::calculatorClosedFirstWaitsForLastWindow()

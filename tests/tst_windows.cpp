@@ -82,13 +82,7 @@ QWidget *TestWindows::choose(const char *entry, const char *window)
 
 void TestWindows::menuOpensOneWindowInFront_data()
 {
-    QTest::addColumn<QByteArray>("entry");
-    QTest::addColumn<QByteArray>("window");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("instructions") << QByteArray("Instructions") << QByteArray("frmInstructions")
-                                  << "Instructions";
-    QTest::newRow("about") << QByteArray("About") << QByteArray("frmAboutBox")
-                           << "Yeah, Yeah, Yeah...";
+    addSecondaryWindowRows();
 }
 
 void TestWindows::menuOpensOneWindowInFront()
@@ -178,13 +172,7 @@ void TestWindows::escapeDoesNothing()
 
 void TestWindows::onlyTheButtonTakesFocus_data()
 {
-    QTest::addColumn<QByteArray>("entry");
-    QTest::addColumn<QByteArray>("window");
-    QTest::addColumn<QByteArray>("button");
-    QTest::newRow("instructions") << QByteArray("Instructions") << QByteArray("frmInstructions")
-                                  << QByteArray("cmdInstructions");
-    QTest::newRow("about") << QByteArray("About") << QByteArray("frmAboutBox")
-                           << QByteArray("OKButton");
+    addSecondaryWindowRows();
 }
 
 void TestWindows::onlyTheButtonTakesFocus()
