@@ -69,6 +69,9 @@ class Desktop:
                 pass
 
     def __enter__(self):
+        # A test run stopped from outside still ends what it started.
+        for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            signal.signal(number, self._stopped)
         try:
             self._start()
         except BaseException:
@@ -78,6 +81,10 @@ class Desktop:
 
     def __exit__(self, *exc):
         self.close()
+
+    def _stopped(self, number, frame):
+        self.close()
+        raise SystemExit(128 + number)
 
     def close(self):
         for process in reversed(self.processes):

@@ -130,6 +130,17 @@ class CalculatorTest(unittest.TestCase):
         self.assertEqual(self.texts(ADDRESS)[0], "57")
         self.assertEqual(len(self.program.windows("Tallyframe")), 1)
 
+    def test_middle_button_pastes_the_selection(self):
+        desktop.keys("1", "2", "Tab", "Delete")  # MasterHours 12, MasterMinutes emptied
+        x, y = self.program.centre(self.field("Master hours"))
+        desktop.xdotool("mousemove", "--sync", x, y, "click", "--repeat", "2", "1")  # select "12"
+        x, y = self.program.centre(self.field("Master minutes"))
+        desktop.xdotool("mousemove", "--sync", x, y, "click", "2")
+        wait_for("the selection to be pasted", lambda: self.texts(ADDRESS)[1] == "12")
+        desktop.xdotool("click", "2")  # a full field takes nothing more
+        time.sleep(0.2)
+        self.assertEqual(self.texts(ADDRESS)[:2], ["12", "12"])
+
     def test_menu_default_to_one_hour_and_reset(self):
         self.program.choose("Default to 1 Hour")
         wait_for("both hours to read 01", lambda: self.texts(ADDRESS)[0::4] == ["01", "01"])
