@@ -18,21 +18,21 @@ using namespace form1;
 
 namespace {
 
-QFont fontOf(const FontSpec &spec)
+QFont fontOf(const FontStyle &style)
 {
-    return layout::font(spec.family, spec.points, spec.bold);
+    return layout::font(style.family, style.points, style.bold);
 }
 
-QLabel *addLabel(QWidget *frame, const LabelSpec &spec, const FontSpec &font, const QColor &color,
+QLabel *addLabel(QWidget *frame, const LabelRow &row, const FontStyle &font, const QColor &color,
                  Qt::Alignment alignment, bool opaque)
 {
-    auto *label = new QLabel(QString::fromUtf8(spec.text), frame);
-    label->setObjectName(spec.name);
+    auto *label = new QLabel(QString::fromUtf8(row.text), frame);
+    label->setObjectName(row.name);
     label->setFont(fontOf(font));
     label->setAlignment(alignment);
     label->setAutoFillBackground(opaque);
     layout::setTextColor(label, color);
-    layout::place(label, spec.rect);
+    layout::place(label, row.rect);
     return label;
 }
 
@@ -95,48 +95,48 @@ QWidget *Form1::buildFrame(QWidget *client)
 void Form1::buildFields(QWidget *frame)
 {
     for (std::size_t i = 0; i < address_.size(); ++i) {
-        const AddressFieldSpec &spec = AddressFields[i];
-        auto *field = new AddressField(spec.limit, QString::fromUtf8(spec.warning), frame);
+        const AddressFieldRow &row = AddressFields[i];
+        auto *field = new AddressField(row.limit, QString::fromUtf8(row.warning), frame);
         field->setMaxLength(FieldMaxLength);
-        field->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        styleField(field, spec.name, spec.accessibleName,
-                   {spec.left, spec.top, FieldWidth, FieldHeight});
+        field->setAlignment(row.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        styleField(field, row.name, row.accessibleName,
+                   {row.left, row.top, FieldWidth, FieldHeight});
         connect(field, &QLineEdit::textChanged, this,
                 [this, field] { rangeWarning_.check(field); });
         address_[i] = field;
     }
     for (std::size_t i = 0; i < offset_.size(); ++i) {
-        const OffsetFieldSpec &spec = OffsetFields[i];
+        const OffsetFieldRow &row = OffsetFields[i];
         // Read-only, so nothing is typed here; no length limit, so that an offset
         // of 100 hours or more is shown whole.
         auto *field = new QLineEdit(frame);
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
         field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        styleField(field, spec.name, spec.accessibleName,
-                   {spec.left, spec.top, FieldWidth, FieldHeight});
+        styleField(field, row.name, row.accessibleName,
+                   {row.left, row.top, FieldWidth, FieldHeight});
         offset_[i] = field;
     }
 }
 
 void Form1::buildLabels(QWidget *frame)
 {
-    for (const LabelSpec &spec : RowCaptions) {
-        QLabel *label = addLabel(frame, spec, CaptionFont, Yellow, Qt::AlignCenter, true);
+    for (const LabelRow &row : RowCaptions) {
+        QLabel *label = addLabel(frame, row, CaptionFont, Yellow, Qt::AlignCenter, true);
         sizeToText(label);
-        if (qstrcmp(spec.name, "Label1") == 0)
+        if (qstrcmp(row.name, "Label1") == 0)
             offsetCaption_ = label;
     }
-    for (const LabelSpec &spec : Separators)
-        addLabel(frame, spec, SeparatorFont, Yellow, Qt::AlignHCenter | Qt::AlignTop, false);
-    for (const LabelSpec &spec : UnitLabels)
-        addLabel(frame, spec, UnitFont, White, Qt::AlignLeft | Qt::AlignTop, true);
+    for (const LabelRow &row : Separators)
+        addLabel(frame, row, SeparatorFont, Yellow, Qt::AlignHCenter | Qt::AlignTop, false);
+    for (const LabelRow &row : UnitLabels)
+        addLabel(frame, row, UnitFont, White, Qt::AlignLeft | Qt::AlignTop, true);
     sizeToText(addLabel(frame, MasterFramesUnit, UnitFont, White, Qt::AlignCenter, true));
 }
 
 void Form1::buildButtons(QWidget *frame)
 {
-    auto *figure = new FigureButton(QString::fromUtf8(FigureSpec.caption), frame);
+    auto *figure = new FigureButton(QString::fromUtf8(FigureRow.caption), frame);
     QPalette palette = figure->palette();
     palette.setColor(QPalette::Button, Blue);
     palette.setColor(QPalette::ButtonText, White);
@@ -144,20 +144,20 @@ void Form1::buildButtons(QWidget *frame)
     connect(figure, &FigureButton::mouseDown, this, &Form1::figureOffset);
     connect(figure, &FigureButton::mouseUp, this, &Form1::showOffset);
 
-    auto *resetButton = new CommandButton(QString::fromUtf8(ResetSpec.caption), frame);
+    auto *resetButton = new CommandButton(QString::fromUtf8(ResetRow.caption), frame);
     connect(resetButton, &QPushButton::clicked, this, &Form1::reset);
-    auto *quitButton = new CommandButton(QString::fromUtf8(QuitSpec.caption), frame);
+    auto *quitButton = new CommandButton(QString::fromUtf8(QuitRow.caption), frame);
     connect(quitButton, &QPushButton::clicked, this, &Form1::quit);
 
-    const std::pair<QPushButton *, const ButtonSpec &> buttons[] = {
-        {figure, FigureSpec}, {resetButton, ResetSpec}, {quitButton, QuitSpec}};
+    const std::pair<QPushButton *, const ButtonRow &> buttons[] = {
+        {figure, FigureRow}, {resetButton, ResetRow}, {quitButton, QuitRow}};
     QWidget *previous = address_.back();
-    for (const auto &[button, spec] : buttons) {
-        button->setObjectName(spec.name);
+    for (const auto &[button, row] : buttons) {
+        button->setObjectName(row.name);
         button->setFont(fontOf(ButtonFont));
         button->setAutoDefault(false);
         button->setDefault(false);
-        layout::place(button, spec.rect);
+        layout::place(button, row.rect);
         QWidget::setTabOrder(previous, button);
         previous = button;
     }

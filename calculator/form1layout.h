@@ -20,23 +20,23 @@ inline constexpr QColor White{0xFF, 0xFF, 0xFF};
 inline constexpr QColor Black{0x00, 0x00, 0x00};
 inline constexpr QColor Blue{0x00, 0x00, 0xFF};
 
-struct FontSpec {
+struct FontStyle {
     const char *family;
     double points;
     bool bold;
 };
 
-inline constexpr FontSpec FieldFont{layout::TimesNewRoman, 12.75, true};
-inline constexpr FontSpec ButtonFont{layout::TimesNewRoman, 12, true};
-inline constexpr FontSpec CaptionFont{layout::TimesNewRoman, 12, true};
-inline constexpr FontSpec SeparatorFont{layout::TimesNewRoman, 15.75, true};
-inline constexpr FontSpec UnitFont{layout::TimesNewRoman, 8.25, false};
+inline constexpr FontStyle FieldFont{layout::TimesNewRoman, 12.75, true};
+inline constexpr FontStyle ButtonFont{layout::TimesNewRoman, 12, true};
+inline constexpr FontStyle CaptionFont{layout::TimesNewRoman, 12, true};
+inline constexpr FontStyle SeparatorFont{layout::TimesNewRoman, 15.75, true};
+inline constexpr FontStyle UnitFont{layout::TimesNewRoman, 8.25, false};
 
 inline constexpr int FieldWidth = 375;
 inline constexpr int FieldHeight = 450;
 inline constexpr int FieldMaxLength = 2;
 
-struct AddressFieldSpec {
+struct AddressFieldRow {
     const char *name;
     const char *accessibleName;
     int left;
@@ -47,7 +47,7 @@ struct AddressFieldSpec {
 };
 
 // In tab order.
-inline constexpr AddressFieldSpec AddressFields[] = {
+inline constexpr AddressFieldRow AddressFields[] = {
     {"MasterHours", "Master hours", 360, 600, false, 24, "Enter a number from 0-24"},
     {"MasterMinutes", "Master minutes", 960, 600, true, 59, "Enter a number from 0-59"},
     {"MasterSeconds", "Master seconds", 1560, 600, true, 59, "Enter a number from 0-59"},
@@ -58,35 +58,35 @@ inline constexpr AddressFieldSpec AddressFields[] = {
     {"SlaveFrames", "Slave frames", 2160, 2040, true, 29, "Enter a number from 0-29"},
 };
 
-struct OffsetFieldSpec {
+struct OffsetFieldRow {
     const char *name;
     const char *accessibleName;
     int left;
     int top;
 };
 
-inline constexpr OffsetFieldSpec OffsetFields[] = {
+inline constexpr OffsetFieldRow OffsetFields[] = {
     {"OffsetHours", "Offset hours", 360, 3480},
     {"OffsetMinutes", "Offset minutes", 960, 3480},
     {"OffsetSeconds", "Offset seconds", 1560, 3480},
     {"OffsetFrames", "Offset frames", 2160, 3480},
 };
 
-struct LabelSpec {
+struct LabelRow {
     const char *name;
     const char *text;
     TwipRect rect;
 };
 
 // Row captions: yellow, opaque, sized to their text. Label1 is the "OFFSET" signal.
-inline constexpr LabelSpec RowCaptions[] = {
+inline constexpr LabelRow RowCaptions[] = {
     {"Label2", "MASTER ADDRESS", {360, 240, 2205, 285}},
     {"Label3", "SLAVE ADDRESS", {480, 1680, 1950, 285}},
     {"Label1", "OFFSET", {945, 3150, 885, 285}},
 };
 
 // ":" between the fields: yellow, centred, transparent.
-inline constexpr LabelSpec Separators[] = {
+inline constexpr LabelRow Separators[] = {
     {"Label4", ":", {720, 600, 255, 375}},    {"Label5", ":", {1320, 600, 255, 375}},
     {"Label6", ":", {1920, 600, 255, 375}},   {"Label7", ":", {720, 2040, 255, 375}},
     {"Label8", ":", {1320, 2040, 255, 375}},  {"Label9", ":", {1920, 2040, 255, 375}},
@@ -95,7 +95,7 @@ inline constexpr LabelSpec Separators[] = {
 };
 
 // Units under the fields: white, opaque, left-aligned.
-inline constexpr LabelSpec UnitLabels[] = {
+inline constexpr LabelRow UnitLabels[] = {
     {"Label10", "Hrs", {360, 1155, 375, 255}},     {"Label11", "Mins", {945, 1155, 375, 255}},
     {"Label12", "Secs", {1575, 1155, 375, 255}},   {"Label14", "Hrs", {360, 2625, 375, 255}},
     {"Label15", "Mins", {945, 2640, 375, 255}},    {"Label16", "Secs", {1575, 2640, 375, 255}},
@@ -104,17 +104,17 @@ inline constexpr LabelSpec UnitLabels[] = {
     {"Label18", "Frames", {2100, 4080, 615, 255}},
 };
 // The master row's "Frames" is centred and sized to its text instead.
-inline constexpr LabelSpec MasterFramesUnit{"Label13", "Frames", {2100, 1155, 495, 210}};
+inline constexpr LabelRow MasterFramesUnit{"Label13", "Frames", {2100, 1155, 495, 210}};
 
-struct ButtonSpec {
+struct ButtonRow {
     const char *name;
     const char *caption;
     TwipRect rect;
 };
 
-inline constexpr ButtonSpec FigureSpec{"Figure", "Figure", {2880, 600, 855, 495}};
-inline constexpr ButtonSpec ResetSpec{"ResetButton", "Reset", {2880, 2040, 855, 495}};
-inline constexpr ButtonSpec QuitSpec{"QuitButton", "Quit", {2880, 3480, 855, 495}};
+inline constexpr ButtonRow FigureRow{"Figure", "Figure", {2880, 600, 855, 495}};
+inline constexpr ButtonRow ResetRow{"ResetButton", "Reset", {2880, 2040, 855, 495}};
+inline constexpr ButtonRow QuitRow{"QuitButton", "Quit", {2880, 3480, 855, 495}};
 
 struct MenuEntry {
     const char *name;

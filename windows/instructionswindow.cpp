@@ -12,14 +12,14 @@ using layout::TwipRect;
 constexpr TwipRect ClientArea{6510, 1815, 1980, 4515};
 constexpr QColor LightYellow{0xFF, 0xFF, 0xC0};
 
-struct LabelSpec {
+struct LabelRow {
     const char *name;
     TwipRect rect;
     const char *text;
     bool lightYellow;
 };
 
-constexpr LabelSpec Labels[] = {
+constexpr LabelRow Labels[] = {
     {"lblInstructions", {120, 120, 1350, 615}, "1. Enter Master Time Code Address.", false},
     {"Label2", {0, 840, 1575, 255}, "Tab between fields", true},
     {"Label1", {120, 1200, 1350, 615}, "2. Enter Slave Time Code Address.", false},
@@ -42,14 +42,14 @@ InstructionsWindow::InstructionsWindow()
     setWindowTitle(tr("Instructions"));
     // The classic desktop default, small enough for the steps to fit their labels.
     setFont(layout::font(layout::MsSansSerif, 8.25, false));
-    for (const LabelSpec &spec : Labels) {
-        auto *label = new QLabel(QString::fromUtf8(spec.text), this);
-        label->setObjectName(spec.name);
+    for (const LabelRow &row : Labels) {
+        auto *label = new QLabel(QString::fromUtf8(row.text), this);
+        label->setObjectName(row.name);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
-        if (spec.lightYellow)
+        if (row.lightYellow)
             layout::setTextColor(label, LightYellow);
-        layout::place(label, spec.rect);
+        layout::place(label, row.rect);
         layout::fitText(label);
     }
     auto *ok = new CommandButton(tr("OK"), this);

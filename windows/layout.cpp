@@ -96,10 +96,6 @@ void setTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
 }
 
-} // namespace layout
-
-namespace layout {
-
 void applyDefaultLook(QWidget *window)
 {
     QPalette palette = window->palette();
@@ -108,12 +104,12 @@ void applyDefaultLook(QWidget *window)
     window->setPalette(palette);
 }
 
-} // namespace layout
-
-QIcon layout::icon(const QString &name)
+QIcon icon(const QString &name)
 {
     QIcon result;
     for (const int size : {16, 32})
         result.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
     return result;
 }
+
+} // namespace layout

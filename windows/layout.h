@@ -46,10 +46,6 @@ void fitText(QLabel *label);
 inline constexpr char TimesNewRoman[] = "Times New Roman";
 inline constexpr char MsSansSerif[] = "MS Sans Serif";
 
-} // namespace layout
-
-namespace layout {
-
 // The background the windows leave at its default. Dark enough that the yellow and
 // white texts drawn on it stay readable.
 inline constexpr QColor DefaultBackground{0x26, 0x26, 0x26};
