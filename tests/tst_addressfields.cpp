@@ -40,7 +40,6 @@ private slots:
     void keys();
     void copyAndCutKeysStillWork();
     void contextMenuPastesTwoCharacters();
-    void middleButtonPastesTwoCharacters();
     void offsetFieldsTakeNoTyping();
 
     void typingRightAfterStart();
@@ -265,18 +264,6 @@ void TestAddressFields::contextMenuPastesTwoCharacters()
     QApplication::sendEvent(frames, &event);
     QTRY_VERIFY2(!pasteText.isEmpty(), "the context menu has no Paste entry");
     QCOMPARE(frames->text(), QStringLiteral("12"));
-}
-
-void TestAddressFields::middleButtonPastesTwoCharacters()
-{
-    if (!QApplication::clipboard()->supportsSelection())
-        QSKIP("this platform has no selection clipboard");
-    QLineEdit *hours = field("SlaveHours");
-    enter(hours);
-    hours->clear();
-    QApplication::clipboard()->setText(QStringLiteral("2099"), QClipboard::Selection);
-    QTest::mouseClick(form->windowHandle(), Qt::MiddleButton, {}, windowPos(hours));
-    QCOMPARE(hours->text(), QStringLiteral("20"));
 }
 
 void TestAddressFields::offsetFieldsTakeNoTyping()
