@@ -23,15 +23,15 @@ QFont fontOf(const FontStyle &style)
     return layout::font(style.family, style.points, style.bold);
 }
 
-QLabel *addLabel(QWidget *frame, const LabelRow &row, const FontStyle &font, const QColor &color,
-                 Qt::Alignment alignment, bool opaque)
+// Labels take their text colour from Frame1 (yellow) unless they are given one.
+QLabel *addLabel(QWidget *frame, const LabelRow &row, const QFont &font, Qt::Alignment alignment,
+                 bool opaque)
 {
     auto *label = new QLabel(QString::fromUtf8(row.text), frame);
     label->setObjectName(row.name);
-    label->setFont(fontOf(font));
+    label->setFont(font);
     label->setAlignment(alignment);
     label->setAutoFillBackground(opaque);
-    layout::setTextColor(label, color);
     layout::place(label, row.rect);
     return label;
 }
@@ -41,16 +41,12 @@ void sizeToText(QLabel *label)
     label->resize(label->sizeHint());
 }
 
-void styleField(QLineEdit *field, const char *name, const char *accessibleName,
+// The fields' font and colours come from Frame1, set once for all twelve.
+void placeField(QLineEdit *field, const char *name, const char *accessibleName,
                 layout::TwipRect rect)
 {
     field->setObjectName(name);
     field->setAccessibleName(QString::fromUtf8(accessibleName));
-    field->setFont(fontOf(FieldFont));
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, Black);
-    palette.setColor(QPalette::Text, Yellow);
-    field->setPalette(palette);
     layout::place(field, rect);
     setFieldText(field, QStringLiteral("00"));
 }
@@ -88,6 +84,14 @@ QWidget *Form1::buildFrame(QWidget *client)
     auto *frame = new QFrame(client);
     frame->setObjectName("Frame1");
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    // What most of its children share: the fields' font, black fields with yellow
+    // text, and yellow labels. Set here once rather than on each child.
+    frame->setFont(fontOf(FieldFont));
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Base, Black);
+    palette.setColor(QPalette::Text, Yellow);
+    palette.setColor(QPalette::WindowText, Yellow);
+    frame->setPalette(palette);
     layout::place(frame, Frame1);
     return frame;
 }
@@ -99,7 +103,7 @@ void Form1::buildFields(QWidget *frame)
         auto *field = new AddressField(row.limit, QString::fromUtf8(row.warning), frame);
         field->setMaxLength(FieldMaxLength);
         field->setAlignment(row.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        styleField(field, row.name, row.accessibleName,
+        placeField(field, row.name, row.accessibleName,
                    {row.left, row.top, FieldWidth, FieldHeight});
         connect(field, &QLineEdit::textChanged, this,
                 [this, field] { rangeWarning_.check(field); });
@@ -113,7 +117,7 @@ void Form1::buildFields(QWidget *frame)
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
         field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        styleField(field, row.name, row.accessibleName,
+        placeField(field, row.name, row.accessibleName,
                    {row.left, row.top, FieldWidth, FieldHeight});
         offset_[i] = field;
     }
@@ -121,17 +125,23 @@ void Form1::buildFields(QWidget *frame)
 
 void Form1::buildLabels(QWidget *frame)
 {
+    const QFont captionFont = fontOf(CaptionFont);
     for (const LabelRow &row : RowCaptions) {
-        QLabel *label = addLabel(frame, row, CaptionFont, Yellow, Qt::AlignCenter, true);
+        QLabel *label = addLabel(frame, row, captionFont, Qt::AlignCenter, true);
         sizeToText(label);
         if (qstrcmp(row.name, "Label1") == 0)
             offsetCaption_ = label;
     }
+    const QFont separatorFont = fontOf(SeparatorFont);
     for (const LabelRow &row : Separators)
-        addLabel(frame, row, SeparatorFont, Yellow, Qt::AlignHCenter | Qt::AlignTop, false);
+        addLabel(frame, row, separatorFont, Qt::AlignHCenter | Qt::AlignTop, false);
+    const QFont unitFont = fontOf(UnitFont);
     for (const LabelRow &row : UnitLabels)
-        addLabel(frame, row, UnitFont, White, Qt::AlignLeft | Qt::AlignTop, true);
-    sizeToText(addLabel(frame, MasterFramesUnit, UnitFont, White, Qt::AlignCenter, true));
+        layout::setTextColor(addLabel(frame, row, unitFont, Qt::AlignLeft | Qt::AlignTop, true),
+                             White);
+    QLabel *masterFrames = addLabel(frame, MasterFramesUnit, unitFont, Qt::AlignCenter, true);
+    layout::setTextColor(masterFrames, White);
+    sizeToText(masterFrames);
 }
 
 void Form1::buildButtons(QWidget *frame)
@@ -151,10 +161,11 @@ void Form1::buildButtons(QWidget *frame)
 
     const std::pair<QPushButton *, const ButtonRow &> buttons[] = {
         {figure, FigureRow}, {resetButton, ResetRow}, {quitButton, QuitRow}};
+    const QFont buttonFont = fontOf(ButtonFont);
     QWidget *previous = address_.back();
     for (const auto &[button, row] : buttons) {
         button->setObjectName(row.name);
-        button->setFont(fontOf(ButtonFont));
+        button->setFont(buttonFont);
         button->setAutoDefault(false);
         button->setDefault(false);
         layout::place(button, row.rect);
