@@ -35,6 +35,7 @@ private slots:
     void releaseAwayFromFigureStillShows();
     void secondButtonDuringHoldIsIgnored_data();
     void secondButtonDuringHoldIsIgnored();
+    void warningDuringHoldEndsIt();
     void keyboardOnFigureComputesNothing_data();
     void keyboardOnFigureComputesNothing();
     void textThatSpellsNoNumberCountsAsZero_data();
@@ -265,6 +266,31 @@ void TestForm1::secondButtonDuringHoldIsIgnored()
         QTest::mouseRelease(window, second, {}, at);
     QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "5"}));
     QCOMPARE(form->totalOffset(), 5);
+}
+
+// Typing while holding Figure can open a warning box, which takes Qt's mouse grab
+// so that the release never comes: the hold ends there and shows its offset.
+void TestForm1::warningDuringHoldEndsIt()
+{
+    typeAddresses({"00", "00", "00", "08"}, {"00", "00", "00", "00"});
+    const QPoint at = windowPos(widget("Figure"));
+    QWindow *window = form->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QCOMPARE(form->totalOffset(), 8);
+    for (int i = 0; i < 7; ++i) // back from Figure to MasterMinutes, the button still held
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), field("MasterMinutes"));
+    QTest::keyClick(field("MasterMinutes"), Qt::Key_Home);
+    QTest::keyClick(field("MasterMinutes"), Qt::Key_End, Qt::ShiftModifier);
+    typeKeys(form, "75");
+    QCOMPARE(answerer->texts(), QStringList{"Enter a number from 0-59"});
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "8"}));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "8"}));
+
+    QTest::mousePress(window, Qt::RightButton, {}, at); // a new hold of another button
+    QTest::mouseRelease(window, Qt::RightButton, {}, at);
+    QCOMPARE(offsetTexts(), (QStringList{"1", "15", "0", "8"}));
 }
 
 void TestForm1::keyboardOnFigureComputesNothing_data()
