@@ -316,14 +316,11 @@ private:
         }
     }
 
+    // key() keeps the model up to date when Space or Return lands on Reset.
     void keyboardReset()
     {
-        QWidget *reset = widget("ResetButton");
-        if (focus() != reset)
-            return;
-        note("keyboard reset");
-        QTest::keyClick(reset, chance(50) ? Qt::Key_Space : Qt::Key_Return);
-        resetModel();
+        if (focus() == widget("ResetButton"))
+            key(chance(50) ? Qt::Key_Space : Qt::Key_Return);
     }
 
     void contextMenuPaste()
