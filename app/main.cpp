@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "windowopener.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     // on every desktop; some platform styles ignore them.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     Form1 window;
+    new WindowOpener(&window);
     window.show();
     return QApplication::exec();
 }

@@ -1,12 +1,9 @@
 #include "form1.h"
 
-#include "aboutwindow.h"
 #include "addressfield.h"
 #include "commandbutton.h"
 #include "figurebutton.h"
 #include "form1layout.h"
-#include "instructionswindow.h"
-#include "secondarywindow.h"
 #include "timecode.h"
 
 #include <QApplication>
@@ -71,12 +68,6 @@ Form1::Form1(QWidget *parent)
     layout::placeWindow(this, ClientArea);
     resize(width(), height() + menuBar()->sizeHint().height());
     address_.front()->setFocus();
-}
-
-Form1::~Form1()
-{
-    delete instructions_;
-    delete about_;
 }
 
 QWidget *Form1::buildFrame(QWidget *client)
@@ -182,9 +173,9 @@ void Form1::buildMenu()
     options->setObjectName(OptionsMenu.name);
     options->menuAction()->setObjectName(OptionsMenu.name);
     const std::pair<const MenuEntry &, void (Form1::*)()> entries[] = {
-        {InstructionsEntry, &Form1::openInstructions},
+        {InstructionsEntry, &Form1::instructionsRequested},
         {HourEntry, &Form1::defaultToOneHour},
-        {AboutEntry, &Form1::openAbout}};
+        {AboutEntry, &Form1::aboutRequested}};
     for (const auto &[entry, slot] : entries) {
         QAction *action = options->addAction(QString::fromUtf8(entry.caption));
         action->setObjectName(entry.name);
@@ -237,14 +228,4 @@ void Form1::quit()
 {
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
-}
-
-void Form1::openInstructions()
-{
-    showSingle(instructions_);
-}
-
-void Form1::openAbout()
-{
-    showSingle(about_);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <cstdint>
 
 #include "rangewarning.h"
 
-class AboutWindow;
 class AddressField;
-class InstructionsWindow;
 class QLabel;
 class QLineEdit;
 
@@ -22,9 +19,13 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form1(QWidget *parent = nullptr);
-    ~Form1() override;
 
     std::int32_t totalOffset() const { return totalOffset_; }
+
+signals:
+    // The Options menu asks for a secondary window; whoever owns those opens it.
+    void instructionsRequested();
+    void aboutRequested();
 
 private:
     QWidget *buildFrame(QWidget *client);
@@ -41,14 +42,10 @@ private:
     void reset();
     void defaultToOneHour();
     void quit();
-    void openInstructions();
-    void openAbout();
 
     std::array<AddressField *, 8> address_{};
     std::array<QLineEdit *, 4> offset_{};
     QLabel *offsetCaption_ = nullptr;
     std::int32_t totalOffset_ = 0;
     RangeWarning rangeWarning_{this};
-    QPointer<InstructionsWindow> instructions_;
-    QPointer<AboutWindow> about_;
 };

@@ -1,6 +1,7 @@
 // How the program ends: these run the application's own event loop, as main does.
 #include "form1.h"
 #include "testsupport.h"
+#include "windowopener.h"
 
 #include <QAction>
 #include <QPointer>
@@ -86,6 +87,7 @@ void TestEnding::quitClosesEveryWindow()
 {
     QFETCH(QString, how);
     Form1 form;
+    new WindowOpener(&form);
     showAndActivate(&form);
     form.findChild<QAction *>("Instructions")->trigger();
     form.findChild<QAction *>("About")->trigger();
@@ -118,6 +120,7 @@ void TestEnding::calculatorClosedFirstWaitsForLastWindow()
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, button);
     Form1 form;
+    new WindowOpener(&form);
     showAndActivate(&form);
     form.findChild<QAction *>(entry)->trigger();
     bool runningWithOnlySecondary = false;
@@ -134,6 +137,7 @@ void TestEnding::calculatorClosedFirstWaitsForLastWindow()
 void TestEnding::secondaryClosedFirstLeavesCalculatorRunning()
 {
     Form1 form;
+    new WindowOpener(&form);
     showAndActivate(&form);
     form.findChild<QAction *>("About")->trigger();
     bool calculatorStillUp = false;

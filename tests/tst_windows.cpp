@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "testsupport.h"
+#include "windowopener.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@ private:
 void TestWindows::init()
 {
     form = new Form1;
+    new WindowOpener(form);
     showAndActivate(form);
 }
 

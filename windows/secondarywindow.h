@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 // Base of the Instructions and About windows: a top-level tool window outside the
@@ -11,14 +10,3 @@ class SecondaryWindow : public QWidget {
 public:
     explicit SecondaryWindow(Qt::WindowFlags titleBarHints);
 };
-
-// Creates the window if there is none, or brings the one there is to the front.
-template <typename Window> Window *showSingle(QPointer<Window> &window)
-{
-    if (!window)
-        window = new Window;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
-}

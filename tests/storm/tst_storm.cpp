@@ -3,6 +3,7 @@
 // TALLYFRAME_STORM_SEEDS=<seed> TALLYFRAME_STORM_EVENTS=<count> repeats it exactly.
 #include "../testsupport.h"
 #include "form1.h"
+#include "windowopener.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -97,6 +98,7 @@ public:
     bool run(int events)
     {
         form_ = new Form1;
+        new WindowOpener(form_);
         form_->show();
         form_->activateWindow();
         if (!QTest::qWaitForWindowActive(form_))

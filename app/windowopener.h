@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class AboutWindow;
+class Form1;
+class InstructionsWindow;
+
+// Opens the Instructions and About windows that the calculator's menu asks for, one
+// of each at most, and discards them with the calculator.
+class WindowOpener : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowOpener(Form1 *calculator);
+    ~WindowOpener() override;
+
+private:
+    template <typename Window> void showSingle(QPointer<Window> &window);
+
+    Form1 *calculator_;
+    QPointer<InstructionsWindow> instructions_;
+    QPointer<AboutWindow> about_;
+};
