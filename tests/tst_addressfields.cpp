@@ -356,7 +356,7 @@ void TestAddressFields::resetThenTabIn()
     QCOMPARE(minutes->text(), QStringLiteral("9"));
 }
 
-// The first of the kind: a warning box takes the window away and gives it back.
+// A warning box takes the window away and gives it back.
 void TestAddressFields::passedFieldKeepsSelectionThroughWarning()
 {
     QLineEdit *hours = field("MasterHours");
