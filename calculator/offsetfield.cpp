@@ -49,9 +49,8 @@ void OffsetField::fitText()
         return;
     QFont smaller = font();
     int size = QFontInfo(smaller).pixelSize();
-    do
+    while (size > SmallestPixelSize && !fits(smaller))
         smaller.setPixelSize(--size);
-    while (size > SmallestPixelSize && !fits(smaller));
     QFont sizeOnly; // family and weight stay inherited
     sizeOnly.setPixelSize(size);
     setFont(sizeOnly);
