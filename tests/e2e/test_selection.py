@@ -19,7 +19,7 @@ desktop = None
 
 def setUpModule():
     global desktop
-    desktop = Desktop().__enter__()
+    desktop = Desktop(1280, 1024).__enter__()  # room for the window at twice the size
 
 
 def tearDownModule():
@@ -34,7 +34,16 @@ def is_ink(pixel):
 
 class SelectionTest(unittest.TestCase):
     def setUp(self):
-        self.program = desktop.launch(EXECUTABLE)
+        self.launch()
+
+    def launch(self, scale=None):
+        """Starts the program, its screen scaled by Qt where scale is given."""
+        if scale:
+            desktop.env["QT_SCALE_FACTOR"] = str(scale)
+        try:
+            self.program = desktop.launch(EXECUTABLE)
+        finally:
+            desktop.env.pop("QT_SCALE_FACTOR", None)
         self.calculator = self.program.window("Tallyframe")
         self.program.activate("Tallyframe")
         wait_for("Master hours to have the focus at start",
@@ -187,10 +196,11 @@ class SelectionTest(unittest.TestCase):
 
     # -- an offset of 100 hours -----------------------------------------------------------
 
-    def ink_box(self, name):
-        """The field's box on the screen and the (left, top, right, bottom) of the text
-        drawn in it, relative to the box."""
-        box = self.program.box(self.field(name))
+    def ink_box(self, name, scale=1):
+        """The field's box in screen pixels and the (left, top, right, bottom) of the
+        text drawn in it, relative to the box. The accessibility bus gives logical
+        pixels, which a scaled screen multiplies."""
+        box = tuple(scale * value for value in self.program.box(self.field(name)))
         _, _, width, height = box
         pixels = desktop.pixels(box)
         inked = [(i % width, i // width) for i, pixel in enumerate(pixels) if is_ink(pixel)]
@@ -198,32 +208,41 @@ class SelectionTest(unittest.TestCase):
         xs, ys = [x for x, _ in inked], [y for _, y in inked]
         return box, (min(xs), min(ys), max(xs), max(ys))
 
-    def test_hundred_hours_drawn_whole_inside_the_field(self):
+    def check_hundred_hours_drawn_whole(self, scale):
         for _ in range(4):  # 99:99:99:99, each field warned about once
             desktop.keys("9", "9")
             self.dismiss_warning()
             desktop.keys("Tab")
-        self.program.click(self.program.find(self.calculator, "push button", "Figure"))
+        x, y = self.program.centre(self.program.find(self.calculator, "push button", "Figure"))
+        desktop.xdotool("mousemove", "--sync", scale * x, scale * y, "click", "1")
         wait_for("the offset of 99:99:99:99",
                  lambda: [self.text(name) for name in OFFSET] == ["100", "40", "42", "9"])
         time.sleep(0.3)
-        (_, _, width, height), (left, top, right, bottom) = self.ink_box("Offset hours")
+        (_, _, width, height), (left, top, right, bottom) = self.ink_box("Offset hours", scale)
         # Clear of the border and of the column inside it, where a clipped text ends.
-        self.assertGreaterEqual(left, 2)
-        self.assertGreaterEqual(top, 2)
-        self.assertLessEqual(right, width - 3, "the text runs into the field's right edge")
-        self.assertLessEqual(bottom, height - 3)
+        edge = 2 * scale
+        self.assertGreaterEqual(left, edge)
+        self.assertGreaterEqual(top, edge)
+        self.assertLess(right, width - edge, "the text runs into the field's right edge")
+        self.assertLess(bottom, height - edge)
         # Digits are about two thirds of an em high and half an em wide: two digits
         # draw about one and a half times as wide as high, three about twice.
         ink_width, ink_height = right - left + 1, bottom - top + 1
         self.assertGreaterEqual(ink_width / ink_height, 1.8,
                                 f"{ink_width} x {ink_height} pixels is no three digits")
         # The two-digit texts keep the field's font: as high as a single digit there.
-        _, (_, top, _, bottom) = self.ink_box("Offset frames")
-        _, (_, minutes_top, _, minutes_bottom) = self.ink_box("Offset minutes")
+        _, (_, top, _, bottom) = self.ink_box("Offset frames", scale)
+        _, (_, minutes_top, _, minutes_bottom) = self.ink_box("Offset minutes", scale)
         self.assertEqual(minutes_bottom - minutes_top, bottom - top)
         self.assertGreater(bottom - top + 1, ink_height)
 
+    def test_hundred_hours_drawn_whole_inside_the_field(self):
+        self.check_hundred_hours_drawn_whole(1)
+
+    def test_hundred_hours_drawn_whole_on_a_doubled_screen(self):
+        desktop._end(self.program.process)
+        self.launch(2)
+        self.check_hundred_hours_drawn_whole(2)
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
