@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 // Whether the key press produces a character other than a digit. This goes by the
@@ -38,6 +40,30 @@ bool producesNonDigit(const QKeyEvent &event)
     return false;
 }
 
+// Where the selection starts (its anchor) and where the caret stands; the same place
+// when nothing is selected.
+struct Selection {
+    int anchor;
+    int caret;
+};
+
+Selection selectionOf(const QLineEdit &field)
+{
+    const int caret = field.cursorPosition();
+    if (!field.hasSelectedText())
+        return {caret, caret};
+    const int start = field.selectionStart();
+    return {caret == start ? start + field.selectionLength() : start, caret};
+}
+
+void restore(QLineEdit &field, const Selection &selection)
+{
+    if (selection.anchor == selection.caret)
+        field.setCursorPosition(selection.caret);
+    else
+        field.setSelection(selection.anchor, selection.caret - selection.anchor);
+}
+
 } // namespace
 
 AddressField::AddressField(int limit, const QString &warning, QWidget *parent)
@@ -68,13 +94,43 @@ void AddressField::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
+bool AddressField::event(QEvent *event)
+{
+    // QLineEdit drops the selection of an unfocused line edit whenever its window is
+    // activated again; an address field keeps what the user left in it.
+    if (event->type() == QEvent::WindowActivate)
+        return QWidget::event(event);
+    return QLineEdit::event(event);
+}
+
+// Entering the field is moving into it: Tab, Shift+Tab, a click, the program's own
+// setFocus, and the window's first activation, which hands the focus to MasterHours at
+// start. The focus coming back to a field it never left (its window activated again, a
+// menu, context menu or the menu bar giving the keyboard back) enters nothing.
+bool AddressField::isEntry(Qt::FocusReason reason) const
+{
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    case Qt::ActiveWindowFocusReason:
+        return !heldAtDeactivation_;
+    default:
+        return false;
+    }
+}
+
 void AddressField::focusInEvent(QFocusEvent *event)
 {
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    QLineEdit::focusInEvent(event);
-    // A menu or context menu closing hands the focus back; that is no entry.
-    if (event->reason() == Qt::PopupFocusReason)
+    const Selection before = selectionOf(*this);
+    QLineEdit::focusInEvent(event); // selects all on some reasons
+    if (!isEntry(event->reason())) {
+        restore(*this, before);
         return;
+    }
+    const int start = std::min(before.anchor, before.caret);
     const int length = int(text().size()) - start;
     if (length > 0)
         setSelection(start, length);
@@ -84,16 +140,10 @@ void AddressField::focusInEvent(QFocusEvent *event)
 
 void AddressField::focusOutEvent(QFocusEvent *event)
 {
-    const int start = selectionStart();
-    const int length = selectionLength();
-    const bool caretAtStart = cursorPosition() == start;
+    heldAtDeactivation_ = event->reason() == Qt::ActiveWindowFocusReason;
+    const Selection before = selectionOf(*this);
     QLineEdit::focusOutEvent(event); // drops the selection
-    if (length <= 0)
-        return;
-    if (caretAtStart)
-        setSelection(start + length, -length);
-    else
-        setSelection(start, length);
+    restore(*this, before);
 }
 
 void setFieldText(QLineEdit *field, const QString &text)

@@ -15,13 +15,19 @@ public:
     bool isOverLimit() const;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    bool isEntry(Qt::FocusReason reason) const;
+
     int limit_;
     QString warning_;
+    // The field held the focus when its window was deactivated, so the window's next
+    // activation gives the focus back rather than entering the field.
+    bool heldAtDeactivation_ = false;
 };
 
 // Text set by the program leaves the caret at the start with nothing selected.

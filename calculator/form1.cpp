@@ -4,6 +4,7 @@
 #include "commandbutton.h"
 #include "figurebutton.h"
 #include "form1layout.h"
+#include "offsetfield.h"
 #include "timecode.h"
 
 #include <QApplication>
@@ -102,12 +103,8 @@ void Form1::buildFields(QWidget *frame)
     }
     for (std::size_t i = 0; i < offset_.size(); ++i) {
         const OffsetFieldRow &row = OffsetFields[i];
-        // Read-only, so nothing is typed here; no length limit, so that an offset
-        // of 100 hours or more is shown whole.
-        auto *field = new QLineEdit(frame);
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::ClickFocus);
-        field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // No length limit, so that an offset of 100 hours or more is held whole.
+        auto *field = new OffsetField(frame);
         placeField(field, row.name, row.accessibleName,
                    {row.left, row.top, FieldWidth, FieldHeight});
         offset_[i] = field;

@@ -48,6 +48,10 @@ private slots:
     void twoDigitsThenReentryRefusesThird();
     void partialSelectionSurvivesFocusLoss();
     void resetThenTabIn();
+    void passedFieldKeepsSelectionThroughWarning();
+    void dismissedWarningLeavesTheCaret();
+    void focusComingBackOrEntering_data();
+    void focusComingBackOrEntering();
 
     void rangeCheck_data();
     void rangeCheck();
@@ -350,6 +354,102 @@ void TestAddressFields::resetThenTabIn()
     QCOMPARE(minutes->selectedText(), QStringLiteral("00"));
     QTest::keyClicks(minutes, "9");
     QCOMPARE(minutes->text(), QStringLiteral("9"));
+}
+
+// A warning box takes the window away and gives it back.
+void TestAddressFields::passedFieldKeepsSelectionThroughWarning()
+{
+    QLineEdit *hours = field("MasterHours");
+    QTest::keyClick(hours, Qt::Key_Tab);
+    typeKeys(form, "75"); // Master minutes warns; Master hours keeps its "00" selected
+    QCOMPARE(answerer->seen.size(), 1);
+    QCoreApplication::processEvents(); // what the activation leaves queued
+    QCOMPARE(hours->selectedText(), QStringLiteral("00"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClicks(hours, "1");
+    QCOMPARE(hours->text(), QStringLiteral("1"));
+}
+
+void TestAddressFields::dismissedWarningLeavesTheCaret()
+{
+    QLineEdit *frames = field("MasterFrames");
+    enter(frames);
+    QTest::keyClicks(frames, "5");
+    QTest::keyClick(frames, Qt::Key_Home);
+    typeKeys(form, "7"); // "75" warns
+    QCOMPARE(answerer->seen.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), frames);
+    QCOMPARE(frames->cursorPosition(), 1);
+    QVERIFY(!frames->hasSelectedText());
+    typeKeys(form, "3"); // the field is full
+    QCOMPARE(frames->text(), QStringLiteral("75"));
+    QCOMPARE(answerer->seen.size(), 1);
+}
+
+enum class FocusMove { Tab, Backtab, SetFocus, AltEscape, MenuEscapeEscape, OtherWindow };
+Q_DECLARE_METATYPE(FocusMove)
+
+void TestAddressFields::focusComingBackOrEntering_data()
+{
+    QTest::addColumn<FocusMove>("move");
+    QTest::addColumn<bool>("entered"); // selected from the caret to the end
+
+    QTest::newRow("tab in from the field before") << FocusMove::Tab << true;
+    QTest::newRow("shift+tab in from the field after") << FocusMove::Backtab << true;
+    QTest::newRow("the program's own setFocus") << FocusMove::SetFocus << true;
+    QTest::newRow("alt, then escape") << FocusMove::AltEscape << false;
+    QTest::newRow("alt+o, escape, escape") << FocusMove::MenuEscapeEscape << false;
+    QTest::newRow("another window, then back") << FocusMove::OtherWindow << false;
+}
+
+void TestAddressFields::focusComingBackOrEntering()
+{
+    QFETCH(FocusMove, move);
+    QFETCH(bool, entered);
+
+    QLineEdit *minutes = field("MasterMinutes");
+    enter(minutes);
+    QTest::keyClicks(minutes, "5");
+    QTest::keyClick(minutes, Qt::Key_Home); // "5", the caret before it
+    auto *options = form->findChild<QMenu *>("options");
+    QWidget other;
+    switch (move) {
+    case FocusMove::Tab:
+        QTest::keyClick(minutes, Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
+    case FocusMove::Backtab:
+        QTest::keyClick(minutes, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        break;
+    case FocusMove::SetFocus:
+        field("MasterSeconds")->setFocus(Qt::TabFocusReason);
+        minutes->setFocus();
+        break;
+    case FocusMove::AltEscape:
+        QTest::keyClick(minutes, Qt::Key_Alt);
+        QTRY_VERIFY(!minutes->hasFocus()); // the menu bar has the keyboard
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    case FocusMove::MenuEscapeEscape:
+        QTest::keyClick(minutes, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(options->isVisible());
+        QTest::keyClick(options, Qt::Key_Escape);
+        QTRY_VERIFY(!options->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
+    case FocusMove::OtherWindow:
+        showAndActivate(&other);
+        QVERIFY(!form->isActiveWindow());
+        showAndActivate(form);
+        break;
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), minutes);
+    QCoreApplication::processEvents();
+    QCOMPARE(minutes->selectedText(), entered ? QStringLiteral("5") : QString());
+    QCOMPARE(minutes->cursorPosition(), entered ? 1 : 0);
+    QTest::keyClicks(minutes, "3");
+    QCOMPARE(minutes->text(), entered ? QStringLiteral("3") : QStringLiteral("35"));
 }
 
 void TestAddressFields::rangeCheck_data()

@@ -7,6 +7,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
 
 namespace {
 
@@ -15,6 +19,33 @@ const QStringList AddressNames = {"MasterHours", "MasterMinutes", "MasterSeconds
 const QStringList OffsetNames = {"OffsetHours", "OffsetMinutes", "OffsetSeconds", "OffsetFrames"};
 
 const QColor Yellow(0xFF, 0xFF, 0x00);
+
+// Where QLineEdit lays out and clips a field's text: the style's contents rectangle.
+QRect contentsRect(QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+}
+
+// The columns of a field's drawing that hold some of its yellow text.
+QList<int> inkColumns(QLineEdit *field)
+{
+    const QImage image = field->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 96 && pixel.green() > 96 && pixel.blue() < 64) {
+                columns << int(x / ratio);
+                break;
+            }
+        }
+    }
+    return columns;
+}
 const QColor Red(0xFF, 0x00, 0x00);
 
 } // namespace
@@ -31,6 +62,8 @@ private slots:
     void tabOrder();
     void figureWithEachMouseButton_data();
     void figureWithEachMouseButton();
+    void offsetTextsAreDrawnWhole_data();
+    void offsetTextsAreDrawnWhole();
     void holdingFigureShowsRedCaptionAndOldOffset();
     void releaseAwayFromFigureStillShows();
     void secondButtonDuringHoldIsIgnored_data();
@@ -198,6 +231,67 @@ void TestForm1::figureWithEachMouseButton()
     QCOMPARE(answerer->texts(), warnings);
     for (const QString &name : OffsetNames)
         QCOMPARE(field(name)->cursorPosition(), 0);
+}
+
+void TestForm1::offsetTextsAreDrawnWhole_data()
+{
+    QTest::addColumn<QStringList>("master");
+    QTest::addColumn<QStringList>("offset");
+
+    QTest::newRow("one digit each")
+        << QStringList{"00", "00", "00", "00"} << QStringList{"0", "0", "0", "0"};
+    QTest::newRow("two digits each")
+        << QStringList{"24", "59", "59", "29"} << QStringList{"24", "59", "59", "29"};
+    QTest::newRow("100 hours") << QStringList{"99", "99", "99", "99"}
+                               << QStringList{"100", "40", "42", "9"};
+}
+
+// A text wider than its field is drawn smaller, in the same family and weight, until
+// it fits; the field keeps its place and size, and shorter texts keep the field font.
+void TestForm1::offsetTextsAreDrawnWhole()
+{
+    QFETCH(QStringList, master);
+    QFETCH(QStringList, offset);
+
+    const QFont fieldFont = field("MasterHours")->font();
+    QList<QRect> places;
+    for (const QString &name : OffsetNames)
+        places << field(name)->geometry();
+    typeAddresses(master, {"00", "00", "00", "00"});
+    figure();
+    QCOMPARE(offsetTexts(), offset);
+    for (int i = 0; i < OffsetNames.size(); ++i) {
+        QLineEdit *target = field(OffsetNames[i]);
+        const QFont font = target->font();
+        QCOMPARE(target->geometry(), places[i]);
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(fieldFont).family());
+        QCOMPARE(font.bold(), fieldFont.bold());
+        if (target->text().size() <= 2)
+            QCOMPARE(QFontInfo(font).pixelSize(), QFontInfo(fieldFont).pixelSize());
+        else
+            QVERIFY(QFontInfo(font).pixelSize() < QFontInfo(fieldFont).pixelSize());
+        // Two pixels a side are QLineEdit's own margin, one more its caret's room.
+        const QRect room = contentsRect(target);
+        const double width = QFontMetricsF(font, target).horizontalAdvance(target->text());
+        QVERIFY2(int(std::ceil(width)) + 1 <= room.width() - 4,
+                 qPrintable(QStringLiteral("%1 is %2 pixels wide in %3")
+                                .arg(target->text())
+                                .arg(width)
+                                .arg(room.width())));
+        // Drawn clear of the edge where a longer text is clipped.
+        const QList<int> ink = inkColumns(target);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.first() > room.left() && ink.last() < room.right(),
+                 qPrintable(QStringLiteral("%1 drawn from %2 to %3 in %4 to %5")
+                                .arg(target->text())
+                                .arg(ink.first())
+                                .arg(ink.last())
+                                .arg(room.left())
+                                .arg(room.right())));
+    }
+    // Reset brings the field font back.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(widget("ResetButton")));
+    QCOMPARE(QFontInfo(field("OffsetHours")->font()).pixelSize(), QFontInfo(fieldFont).pixelSize());
 }
 
 void TestForm1::holdingFigureShowsRedCaptionAndOldOffset()

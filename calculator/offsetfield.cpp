@@ -1,0 +1,57 @@
+#include "offsetfield.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
+
+namespace {
+
+// QLineEdit keeps this much clear between its contents rectangle and its text, a side.
+constexpr int TextMargin = 2;
+constexpr int SmallestPixelSize = 6;
+
+} // namespace
+
+OffsetField::OffsetField(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setReadOnly(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textChanged, this, &OffsetField::fitText);
+}
+
+// The width the text is laid out in: the style's contents rectangle less the margins.
+int OffsetField::textRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return contents.marginsRemoved(textMargins()).width() - 2 * TextMargin;
+}
+
+// As QLineEdit decides whether its text must scroll: a pixel is kept for the caret.
+bool OffsetField::fits(const QFont &font) const
+{
+    const double width = QFontMetricsF(font, this).horizontalAdvance(text());
+    return int(std::ceil(width)) + 1 <= textRoom();
+}
+
+// The field's own font where the text fits in it; otherwise the largest pixel size of
+// the same family and weight that fits.
+void OffsetField::fitText()
+{
+    setFont(QFont()); // back to the font the field inherits
+    if (fits(font()))
+        return;
+    QFont smaller = font();
+    int size = QFontInfo(smaller).pixelSize();
+    while (size > SmallestPixelSize && !fits(smaller))
+        smaller.setPixelSize(--size);
+    QFont sizeOnly; // family and weight stay inherited
+    sizeOnly.setPixelSize(size);
+    setFont(sizeOnly);
+}

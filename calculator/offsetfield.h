@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLineEdit>
+
+// One of the four offset fields: read-only and of any length, its text drawn smaller
+// where it is wider than the field (an offset of 100 hours or more), so that it is
+// always seen whole.
+class OffsetField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit OffsetField(QWidget *parent = nullptr);
+
+private:
+    int textRoom() const;
+    bool fits(const QFont &font) const;
+    void fitText();
+};
