@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 
 class TestWindows : public QObject {
     Q_OBJECT
@@ -26,6 +27,8 @@ private slots:
     void resizingAboutMovesNothing();
     void calculatorStaysUsable();
     void aboutPictureAndIcons();
+    void calculatorIconSizes_data();
+    void calculatorIconSizes();
     void aboutTexts();
 
 private:
@@ -261,6 +264,35 @@ void TestWindows::aboutPictureAndIcons()
         QCOMPARE(calculator.pixmap(size).size(), QSize(size, size));
         QVERIFY(own.pixmap(size).toImage() != calculator.pixmap(size).toImage());
     }
+}
+
+void TestWindows::calculatorIconSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("sixteenColours");
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("%d", size) << size << (size == 16 || size == 32);
+}
+
+// Each size is an image of its own, not one scaled up from a smaller size: the
+// 16-colour sizes stay within their palette, the larger ones are drawn smooth.
+void TestWindows::calculatorIconSizes()
+{
+    QFETCH(int, size);
+    QFETCH(bool, sixteenColours);
+    const QIcon icon = form->windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    QSet<QRgb> colours;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            colours.insert(image.pixel(x, y));
+    }
+    if (sixteenColours)
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    else
+        QVERIFY2(colours.size() > 16, qPrintable(QString::number(colours.size())));
 }
 
 void TestWindows::aboutTexts()
