@@ -8,7 +8,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
     python3 python3-pyatspi desktop-file-utils appstream appstream-compose dpkg-dev file binutils
-    lintian devscripts librsvg2-bin man-db)
+    lintian devscripts librsvg2-bin man-db python3-debian)
 
 usage() {
     cat <<'USAGE'

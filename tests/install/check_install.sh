@@ -97,6 +97,20 @@ hardening-check --nocfprotection "$binary" || fail "the packaged binary is not h
 ! readelf -d "$binary" | grep -qE 'RUNPATH|RPATH' || fail "the packaged binary has a search path"
 ! readelf -S -W "$binary" | grep -qE '\.comment' || fail "the packaged binary keeps its .comment section"
 
+# The copyright file is machine-readable (DEP-5): every paragraph well-formed, the
+# program under the GPL 3 or later, and each licence named in full somewhere.
+/usr/bin/python3 - "$scratch/root/usr/share/doc/tallyframe/copyright" <<'PYTHON' || fail "the copyright file is not in Debian's format"
+import sys
+from debian.copyright import Copyright
+
+with open(sys.argv[1], encoding="utf-8") as text:
+    copyright = Copyright(text, strict=True)
+assert copyright.find_files_paragraph("app/main.cpp").license.synopsis == "GPL-3+"
+spelt_out = {p.license.synopsis for p in copyright.all_license_paragraphs()}
+for files in copyright.all_files_paragraphs():
+    assert files.license.text or files.license.synopsis in spelt_out, files.license.synopsis
+PYTHON
+
 # The changelog is in Debian's format, its latest entry the package's version.
 zcat "$scratch/root/usr/share/doc/tallyframe/changelog.gz" >"$scratch/changelog"
 [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] \
