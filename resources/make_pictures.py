@@ -131,20 +131,46 @@ def segment_polygons(x, y, w, h, t, gap, slant):
     }
 
 
-def calculator_shapes():
+def segment_bars(x, y, w, h, t):
+    """The seven segments of a digit as square bars, for sizes too small for points."""
+    mid = y + (h - t) / 2
+    return {
+        "a": (x, y, x + w, y + t), "g": (x, mid, x + w, mid + t), "d": (x, y + h - t, x + w, y + h),
+        "f": (x, y, x + t, mid + t), "b": (x + w - t, y, x + w, mid + t),
+        "e": (x, mid, x + t, y + h), "c": (x + w - t, mid, x + w, y + h),
+    }
+
+
+def calculator_shapes(size=None):
     """The large calculator icon: a grey case, a navy display reading "01" in yellow
-    segments over their unlit ghosts, and the red offset bar below."""
+    segments over their unlit ghosts, and the red offset bar below. Given a pixel
+    size, the edges sit on whole pixels, and below 32 pixels the digits are plain
+    bars without ghosts, so that the small image stays sharp."""
+    pixel = ICON_UNITS / size if size else None
+
+    def snap(v):
+        return round(v / pixel) * pixel if pixel else v
+
+    def rect(x0, y0, x1, y1, radius, colour):
+        return ("rect", (snap(x0), snap(y0), snap(x1), snap(y1), radius), colour)
+
     shapes = [
-        ("rect", (12, 20, 244, 236, 30), NAVY_RGB),
-        ("rect", (20, 28, 236, 228, 24), SILVER_RGB),
-        ("rect", (32, 40, 224, 216, 14), GREY_RGB),
-        ("rect", (44, 52, 212, 172, 10), NAVY_RGB),
+        rect(12, 20, 244, 236, 30, NAVY_RGB),
+        rect(20, 28, 236, 228, 24, SILVER_RGB),
+        rect(32, 40, 224, 216, 14, GREY_RGB),
+        rect(44, 52, 212, 172, 10, NAVY_RGB),
     ]
     for left, lit in ((62, "abcdef"), (134, "bc")):
-        segments = segment_polygons(left, 66, 58, 92, 15, 2.5, 0.08)
+        if size and size < 32:
+            stroke = max(pixel, snap(15))
+            for name, box in segment_bars(snap(left), snap(66), snap(58), snap(92), stroke).items():
+                if name in lit:
+                    shapes.append(rect(*box, 0, YELLOW_RGB))
+            continue
+        segments = segment_polygons(snap(left), snap(66), snap(58), snap(92), 15, 2.5, 0.08)
         for name, points in segments.items():
             shapes.append(("polygon", points, YELLOW_RGB if name in lit else UNLIT_RGB))
-    shapes.append(("rect", (48, 188, 208, 206, 5), RED_RGB))
+    shapes.append(rect(48, 188, 208, 206, 5, RED_RGB))
     return shapes
 
 
@@ -324,10 +350,9 @@ def main():
     for size in (16, 32):
         png_indexed(HERE / "icons" / f"tallyframe-{size}.png", calculator_icon(size))
         png_indexed(HERE / "icons" / f"about-{size}.png", about_icon(size))
-    shapes = calculator_shapes()
-    (HERE / "icons" / "tallyframe.svg").write_text(svg_text(shapes))
+    (HERE / "icons" / "tallyframe.svg").write_text(svg_text(calculator_shapes()))
     for size in LARGE_ICON_SIZES:
-        png_rgba(HERE / "icons" / f"tallyframe-{size}.png", render(shapes, size))
+        png_rgba(HERE / "icons" / f"tallyframe-{size}.png", render(calculator_shapes(size), size))
     bmp24(HERE / "pictures" / "kid.bmp", kid_picture())
 
 

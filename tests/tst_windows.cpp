@@ -274,8 +274,8 @@ void TestWindows::calculatorIconSizes_data()
         QTest::addRow("%d", size) << size << (size == 16 || size == 32);
 }
 
-// Each size is an image of its own, not one scaled up from a smaller size: the
-// 16-colour sizes stay within their palette, the larger ones are drawn smooth.
+// Each size is an image of its own, not one scaled from another: the 16-colour sizes
+// keep their palette and hard edges, the larger ones are drawn with smooth edges.
 void TestWindows::calculatorIconSizes()
 {
     QFETCH(int, size);
@@ -285,14 +285,17 @@ void TestWindows::calculatorIconSizes()
     const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
     QCOMPARE(image.size(), QSize(size, size));
     QSet<QRgb> colours;
+    bool softEdge = false;
     for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x)
-            colours.insert(image.pixel(x, y));
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            colours.insert(pixel);
+            softEdge = softEdge || (qAlpha(pixel) > 0 && qAlpha(pixel) < 255);
+        }
     }
+    QCOMPARE(softEdge, !sixteenColours);
     if (sixteenColours)
         QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
-    else
-        QVERIFY2(colours.size() > 16, qPrintable(QString::number(colours.size())));
 }
 
 void TestWindows::aboutTexts()
