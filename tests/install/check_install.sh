@@ -61,7 +61,7 @@ grep -q '<icon type="cached" width="64" height="64">' <<<"$catalog" || fail "the
     || fail "the catalog's 64 pixel icon is missing"
 
 # The manual page formats without a warning from groff and names the program.
-page=$(MANWIDTH=80 man -l --warnings "$prefix/share/man/man1/tallyframe.1.gz" 2>"$scratch/man.log") \
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings "$prefix/share/man/man1/tallyframe.1.gz" 2>"$scratch/man.log") \
     || fail "man cannot format the manual page"
 [ ! -s "$scratch/man.log" ] || fail "the manual page draws warnings: $(cat "$scratch/man.log")"
 grep -q 'tallyframe - offset between a master and a slave SMPTE timecode' <<<"$page" \
