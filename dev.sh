@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tallyframe's one entry point: installs what is missing, builds, runs, tests.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Tallyframe's icons and the About picture from nothing but this script.
 
 Run it from anywhere; it rewrites the files under resources/icons and

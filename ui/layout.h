@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window layouts are kept in twips, as they were drawn; this is the one place that
 // turns them into Qt's logical pixels, which Qt then scales by the device pixel ratio.
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end: the real tallyframe on a real X desktop, driven and read as a user
 and a screen reader would."""
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root and checks what a desktop and a software
 # centre read from it (desktop entry, AppStream data, icons, manual page), then builds
 # the Debian package and checks it as a Debian packager would: lintian, the hardening
