@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tallyframe's one entry point: installs what is missing, builds, runs, tests.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+    dpkg-dev)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
-    python3 python3-pyatspi desktop-file-utils appstream dpkg-dev file)
+    python3 python3-pyatspi desktop-file-utils appstream appstream-compose dpkg-dev file binutils
+    lintian devscripts librsvg2-bin man-db python3-debian)
 
 usage() {
     cat <<'USAGE'
@@ -79,7 +82,7 @@ test)
     ctest --preset release -j "$jobs"
     ;;
 package)
-    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" dpkg-dev file
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" file
     build release
     (cd build/release && cpack)
     ;;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor Tallyframe is measured against: a bare Qt Widgets window with one
 // menu and one line edit.
 #include <QApplication>

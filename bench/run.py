@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up and memory of tallyframe against a bare Qt window, in one run.
 
 usage: run.py BUILD_DIR [RUNS]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and watches it from outside, through the X server: the time
 // from its start until its first top-level window is mapped and painted, then its
 // resident and peak resident memory once it sits idle. Prints one JSON line.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator window as drawn, in twips. Positions inside Frame1 are measured
 // from the frame's top-left corner.
 #pragma once

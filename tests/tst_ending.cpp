@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the program ends: these run the application's own event loop, as main does.
 #include "form1.h"
 #include "testsupport.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every offset two-character fields can give, checked against a second
 // formulation that shares no code with the arithmetic under test.
 #include "timecode.h"

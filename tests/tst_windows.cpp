@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form1.h"
 #include "testsupport.h"
 #include "windowopener.h"
@@ -6,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 
 class TestWindows : public QObject {
     Q_OBJECT
@@ -26,6 +29,8 @@ private slots:
     void resizingAboutMovesNothing();
     void calculatorStaysUsable();
     void aboutPictureAndIcons();
+    void calculatorIconSizes_data();
+    void calculatorIconSizes();
     void aboutTexts();
 
 private:
@@ -261,6 +266,38 @@ void TestWindows::aboutPictureAndIcons()
         QCOMPARE(calculator.pixmap(size).size(), QSize(size, size));
         QVERIFY(own.pixmap(size).toImage() != calculator.pixmap(size).toImage());
     }
+}
+
+void TestWindows::calculatorIconSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("sixteenColours");
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::addRow("%d", size) << size << (size == 16 || size == 32);
+}
+
+// Each size is an image of its own, not one scaled from another: the 16-colour sizes
+// keep their palette and hard edges, the larger ones are drawn with smooth edges.
+void TestWindows::calculatorIconSizes()
+{
+    QFETCH(int, size);
+    QFETCH(bool, sixteenColours);
+    const QIcon icon = form->windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    QSet<QRgb> colours;
+    bool softEdge = false;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            colours.insert(pixel);
+            softEdge = softEdge || (qAlpha(pixel) > 0 && qAlpha(pixel) < 255);
+        }
+    }
+    QCOMPARE(softEdge, !sixteenColours);
+    if (sixteenColours)
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
 }
 
 void TestWindows::aboutTexts()

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SMPTE timecode arithmetic at a fixed 30 frames per second, non-drop-frame.
 #pragma once
 

@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "layout.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -107,8 +110,11 @@ void applyDefaultLook(QWidget *window)
 QIcon icon(const QString &name)
 {
     QIcon result;
-    for (const int size : {16, 32})
-        result.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size);
+        if (QFile::exists(file))
+            result.addFile(file, QSize(size, size));
+    }
     return result;
 }
 

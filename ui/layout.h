@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window layouts are kept in twips, as they were drawn; this is the one place that
 // turns them into Qt's logical pixels, which Qt then scales by the device pixel ratio.
 #pragma once
@@ -53,7 +55,8 @@ inline constexpr QColor DefaultText{0xFF, 0xFF, 0xFF};
 
 void applyDefaultLook(QWidget *window);
 
-// An icon from the resources, in its 16 and 32 pixel sizes: ":/icons/<name>-<size>.png".
+// An icon from the resources in every size drawn for it, ":/icons/<name>-<size>.png":
+// 16 and 32 pixels always, the larger ones where they exist for sharp high-DPI icons.
 QIcon icon(const QString &name);
 
 } // namespace layout

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A real X desktop for Tallyframe's end-to-end tests and screenshots.
 
 Starts Xvfb, the openbox window manager and a D-Bus session bus with the

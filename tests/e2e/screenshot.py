@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders the calculator, Instructions and About windows to PNG files.
 
 usage: screenshot.py TALLYFRAME OUTPUT_DIR

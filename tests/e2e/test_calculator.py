@@ -1,6 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end: the real tallyframe on a real X desktop, driven and read as a user
 and a screen reader would."""
 import os
+import subprocess
 import sys
 import time
 import unittest
@@ -197,6 +200,20 @@ class CalculatorTest(unittest.TestCase):
         functions = int(hints.split("=")[1].split(",")[1], 16)
         self.assertFalse(functions & 0x20, f"close allowed: {hints}")
         self.assertFalse(functions & 0x18, f"minimise or maximise allowed: {hints}")
+
+    def test_window_icon_offers_every_size(self):
+        # The window manager gets each drawn size, so a 2x screen need not scale up.
+        calculator = desktop.window_ids("Tallyframe")[0]
+        raw = subprocess.run(["xprop", "-id", str(calculator), "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"],
+                             env=desktop.env, capture_output=True, text=True, check=True).stdout
+        values = [int(v) for v in raw.split("=", 1)[1].replace(",", " ").split()]
+        sizes = []
+        while values:
+            width, height = values[0], values[1]
+            sizes.append((width, height))
+            values = values[2 + width * height:]
+        for size in (16, 24, 32, 48, 64, 128, 256):
+            self.assertIn((size, size), sizes)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch root, validates the desktop files, then builds
-# the Debian package and checks its contents, its Depends line and that it starts.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the build into a scratch root and checks what a desktop and a software
+# centre read from it (desktop entry, AppStream data, icons, manual page), then builds
+# the Debian package and checks it as a Debian packager would: lintian, the hardening
+# of the binary, its control fields and changelog, and that the program starts.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -8,25 +11,62 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 id=org.tallyframe.Tallyframe
+sizes=(16 24 32 48 64 128 256)
 expected=(
     bin/tallyframe
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
-    share/icons/hicolor/16x16/apps/$id.png
-    share/icons/hicolor/32x32/apps/$id.png
+    share/icons/hicolor/scalable/apps/$id.svg
+    share/man/man1/tallyframe.1.gz
+    share/doc/tallyframe/copyright
+    share/doc/tallyframe/changelog.gz
 )
-
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-for file in "${expected[@]}"; do
-    [ -f "$scratch/prefix/$file" ] || fail "cmake --install did not put $file in place"
+for size in "${sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
-desktop-file-validate "$scratch/prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net "$scratch/prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
-    || fail "appstreamcli rejects the metainfo file"
-for size in 16 32; do
-    [ "$(identify -format %wx%h "$scratch/prefix/share/icons/hicolor/${size}x$size/apps/$id.png")" = "${size}x$size" ] \
+
+prefix=$scratch/root/usr
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in "${expected[@]}"; do
+    [ -f "$prefix/$file" ] || fail "cmake --install did not put $file in place"
+done
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+
+# Pedantic validation, less one hint: reverse-DNS ids name the application in mixed
+# case (as org.gnome.TextEditor does), and this id is also the desktop file's name.
+validation=$(appstreamcli validate --pedantic --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml") \
+    || fail "appstreamcli rejects the metainfo file: $validation"
+issues=$(grep -E '^[EWIP]: ' <<<"$validation" | grep -v ' cid-contains-uppercase-letter ' || true)
+[ -z "$issues" ] || fail "appstreamcli finds fault with the metainfo file: $issues"
+
+for size in "${sizes[@]}"; do
+    [ "$(identify -format %wx%h "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png")" = "${size}x$size" ] \
         || fail "the $size pixel icon has the wrong size"
 done
+# The scalable icon renders, and draws the same picture as the largest fixed size.
+rsvg-convert -w 256 -h 256 "$prefix/share/icons/hicolor/scalable/apps/$id.svg" -o "$scratch/svg.png" \
+    || fail "the scalable icon does not render"
+difference=$(compare -metric RMSE "$scratch/svg.png" "$prefix/share/icons/hicolor/256x256/apps/$id.png" \
+    null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/') || true
+awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.02) }' \
+    || fail "the scalable icon and the 256 pixel one differ (RMSE $difference)"
+
+# What a software centre gets: a catalog that lists the component with its icon.
+(cd "$scratch" && appstreamcli compose --origin tallyframe --result-root="$scratch/catalog" \
+    "$scratch/root" >"$scratch/compose.log" 2>&1) || fail "appstreamcli compose failed: $(cat "$scratch/compose.log")"
+catalog=$(zcat "$scratch/catalog/usr/share/swcatalog/xml/tallyframe.xml.gz" 2>/dev/null) \
+    || fail "appstreamcli compose wrote no catalog: $(cat "$scratch/compose.log")"
+grep -q "<id>$id</id>" <<<"$catalog" || fail "the catalog lacks the component: $catalog"
+grep -q '<icon type="cached" width="64" height="64">' <<<"$catalog" || fail "the catalog has no 64 pixel icon"
+[ "$(identify -format %wx%h "$scratch/catalog/usr/share/swcatalog/icons/tallyframe/64x64/$id.png")" = 64x64 ] \
+    || fail "the catalog's 64 pixel icon is missing"
+
+# The manual page formats without a warning from groff and names the program.
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings "$prefix/share/man/man1/tallyframe.1.gz" 2>"$scratch/man.log") \
+    || fail "man cannot format the manual page"
+[ ! -s "$scratch/man.log" ] || fail "the manual page draws warnings: $(cat "$scratch/man.log")"
+grep -q 'tallyframe - offset between a master and a slave SMPTE timecode' <<<"$page" \
+    || fail "the manual page lacks its NAME line: $page"
 
 (cd "$build" && cpack -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/tallyframe_*.deb)
@@ -34,6 +74,16 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
+[ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names a homepage"
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "the package has no long description"
+
+# lintian as a Debian upload would meet it; no tag is left, of any severity.
+report=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>/dev/null) \
+    || fail "lintian: $report"
+[ -z "$report" ] || fail "lintian tags the package: $report"
+
+rm -rf "$scratch/root"
 dpkg-deb -x "$deb" "$scratch/root"
 for file in "${expected[@]}"; do
     [ -f "$scratch/root/usr/$file" ] || fail "the package lacks /usr/$file"
@@ -41,8 +91,36 @@ done
 listing=$(dpkg-deb -c "$deb")
 grep -q '^-rwxr-xr-x.*\./usr/bin/tallyframe$' <<<"$listing" || fail "/usr/bin/tallyframe is not executable"
 
+binary=$scratch/root/usr/bin/tallyframe
+# Control-flow protection is left out: Debian 12's C start files carry no CET marks,
+# so no program linked there can have them, and its dpkg-buildflags do not ask for it.
+hardening-check --nocfprotection "$binary" || fail "the packaged binary is not hardened"
+! readelf -d "$binary" | grep -qE 'RUNPATH|RPATH' || fail "the packaged binary has a search path"
+! readelf -S -W "$binary" | grep -qE '\.comment' || fail "the packaged binary keeps its .comment section"
+
+# The copyright file is machine-readable (DEP-5): every paragraph well-formed, the
+# program under the GPL 3 or later, and each licence named in full somewhere.
+/usr/bin/python3 - "$scratch/root/usr/share/doc/tallyframe/copyright" <<'PYTHON' || fail "the copyright file is not in Debian's format"
+import sys
+from debian.copyright import Copyright
+
+with open(sys.argv[1], encoding="utf-8") as text:
+    copyright = Copyright(text, strict=True)
+assert copyright.find_files_paragraph("app/main.cpp").license.synopsis == "GPL-3+"
+spelt_out = {p.license.synopsis for p in copyright.all_license_paragraphs()}
+for files in copyright.all_files_paragraphs():
+    assert files.license.text or files.license.synopsis in spelt_out, files.license.synopsis
+PYTHON
+
+# The changelog is in Debian's format, its latest entry the package's version.
+zcat "$scratch/root/usr/share/doc/tallyframe/changelog.gz" >"$scratch/changelog"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] \
+    || fail "the changelog's version is not the package's"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)" = "$(dpkg-deb -f "$deb" Maintainer)" ] \
+    || fail "the changelog is not signed by the package's maintainer"
+
 # The packaged program opens its window and keeps running until it is told to stop.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root/usr/bin/tallyframe" || status=$?
+QT_QPA_PLATFORM=offscreen timeout 3 "$binary" || status=$?
 [ "$status" -eq 124 ] || fail "the packaged tallyframe exited with status $status"
 echo "1 passed, 0 failed"
