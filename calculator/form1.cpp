@@ -56,7 +56,6 @@ Form1::Form1(QWidget *parent)
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowIcon(layout::icon(QStringLiteral("tallyframe")));
-    layout::applyDefaultLook(this);
     buildMenu();
     auto *client = new QWidget(this);
     client->setObjectName("ClientArea");
@@ -123,6 +122,7 @@ void Form1::buildLabels(QWidget *frame)
         if (qstrcmp(row.name, "Label1") == 0)
             offsetCaption_ = label;
     }
+    setCaption(NotFigured);
     const QFont separatorFont = fontOf(SeparatorFont);
     for (const LabelRow &row : Separators)
         addLabel(frame, row, separatorFont, Qt::AlignHCenter | Qt::AlignTop, false);
@@ -189,15 +189,16 @@ timecode::TimecodeAddress Form1::address(int firstField) const
             fieldValue(address_[firstField + 2]), fieldValue(address_[firstField + 3])};
 }
 
-void Form1::setCaptionColor(const QColor &color)
+void Form1::setCaption(const CaptionState &state)
 {
-    layout::setTextColor(offsetCaption_, color);
+    layout::setTextColor(offsetCaption_, state.color);
+    offsetCaption_->setAccessibleDescription(QString::fromUtf8(state.description));
 }
 
 void Form1::figureOffset()
 {
     totalOffset_ = timecode::AbsoluteOffset(address(0), address(4));
-    setCaptionColor(Red);
+    setCaption(Figured);
 }
 
 void Form1::showOffset()
@@ -215,7 +216,7 @@ void Form1::reset()
         setFieldText(field, QStringLiteral("00"));
     for (QLineEdit *field : offset_)
         setFieldText(field, QStringLiteral("00"));
-    setCaptionColor(Yellow);
+    setCaption(NotFigured);
 }
 
 void Form1::defaultToOneHour()

@@ -10,6 +10,10 @@ class AddressField;
 class QLabel;
 class QLineEdit;
 
+namespace form1 {
+struct CaptionState;
+}
+
 namespace timecode {
 struct TimecodeAddress;
 }
@@ -35,7 +39,7 @@ private:
     void buildMenu();
 
     timecode::TimecodeAddress address(int firstField) const;
-    void setCaptionColor(const QColor &color);
+    void setCaption(const form1::CaptionState &state);
 
     void figureOffset();
     void showOffset();

@@ -77,7 +77,7 @@ QWidget *TestWindows::choose(const char *entry, const char *window)
     const Qt::Key key = qstrcmp(entry, "Instructions") == 0 ? Qt::Key_I : Qt::Key_A;
     QTest::keyClick(options, key);
     QWidget *opened = topLevel(window);
-    if (!opened || !QTest::qWaitForWindowActive(opened))
+    if (!opened || !QTest::qWaitFor([&] { return opened->isActiveWindow(); }))
         return nullptr;
     return opened;
 }
