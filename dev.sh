@@ -4,9 +4,10 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev)
-RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core)
+RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
-    python3 python3-pyatspi desktop-file-utils appstream dpkg-dev file)
+    python3 python3-pyatspi desktop-file-utils appstream dpkg-dev file
+    weston qt6-gtk-platformtheme)
 
 usage() {
     cat <<'USAGE'
