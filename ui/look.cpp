@@ -82,7 +82,8 @@ void apply()
     // classes of widget (menus, labels, buttons) and keeps them from coming back.
     QApplication::setPalette(palette());
     QToolTip::setPalette(palette());
-    qApp->installEventFilter(new ThemeWatcher(qApp));
+    static const bool watching = (qApp->installEventFilter(new ThemeWatcher(qApp)), true);
+    (void)watching;
 }
 
 } // namespace look

@@ -16,7 +16,7 @@ inline constexpr QColor DefaultText{0xFF, 0xFF, 0xFF};
 QPalette palette();
 
 // Makes Fusion and the palette the look of everything the application opens, now
-// and after the desktop's theme changes. Call once, before any window is created.
+// and after the desktop's theme changes. Call before any window is created.
 void apply();
 
 } // namespace look

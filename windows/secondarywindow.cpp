@@ -1,7 +1,5 @@
 #include "secondarywindow.h"
 
-#include "layout.h"
-
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QWindow>
@@ -69,6 +67,6 @@ SecondaryWindow::SecondaryWindow(Qt::WindowFlags titleBarHints)
 
 void SecondaryWindow::setOwner(QWidget *owner)
 {
-    winId();
+    winId(); // the window system is told with the native window, made here if need be
     windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
 }
