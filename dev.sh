@@ -6,10 +6,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     dpkg-dev)
-RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core)
+RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
     python3 python3-pyatspi desktop-file-utils appstream appstream-compose dpkg-dev file binutils
-    lintian devscripts librsvg2-bin man-db python3-debian)
+    lintian devscripts librsvg2-bin man-db python3-debian weston qt6-gtk-platformtheme)
 
 usage() {
     cat <<'USAGE'

@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form1.h"
+#include "layout.h"
+#include "look.h"
 #include "windowopener.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
+    // A GTK platform theme would otherwise start GTK's own accessibility bridge too,
+    // and a screen reader would find a second, empty "tallyframe" beside this one.
+    qputenv("NO_AT_BRIDGE", "1");
     QApplication app(argc, argv);
-    // The colours of the fields and of Figure are palette colours, which Fusion draws
-    // on every desktop; some platform styles ignore them.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Tied to the launcher: the Wayland app id names the desktop entry, and the class
+    // of the X11 WM_CLASS is the entry's StartupWMClass whatever the executable's name.
+    QApplication::setApplicationName(QStringLiteral("tallyframe"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyframe.Tallyframe"));
+    // What a title bar shows for a window without an icon of its own.
+    QApplication::setWindowIcon(layout::icon(QStringLiteral("tallyframe")));
+    look::apply();
     Form1 window;
     new WindowOpener(&window);
     window.show();

@@ -6,12 +6,15 @@
 #include "form1.h"
 #include "instructionswindow.h"
 
+#include <QEvent>
+
 WindowOpener::WindowOpener(Form1 *calculator)
     : QObject(calculator)
     , calculator_(calculator)
 {
     connect(calculator, &Form1::instructionsRequested, this, [this] { showSingle(instructions_); });
     connect(calculator, &Form1::aboutRequested, this, [this] { showSingle(about_); });
+    calculator->installEventFilter(this);
 }
 
 WindowOpener::~WindowOpener()
@@ -20,11 +23,26 @@ WindowOpener::~WindowOpener()
     delete about_;
 }
 
+// A window left open when the calculator closes keeps the program running on its own.
+bool WindowOpener::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == calculator_ && event->type() == QEvent::Close) {
+        SecondaryWindow *const open[] = {instructions_, about_};
+        for (SecondaryWindow *window : open) {
+            if (window)
+                window->setOwner(nullptr);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 // Creates the window if there is none, or brings the one there is to the front.
 template <typename Window> void WindowOpener::showSingle(QPointer<Window> &window)
 {
-    if (!window)
+    if (!window) {
         window = new Window;
+        window->setOwner(calculator_);
+    }
     window->show();
     window->raise();
     window->activateWindow();

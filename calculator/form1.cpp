@@ -59,7 +59,6 @@ Form1::Form1(QWidget *parent)
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowIcon(layout::icon(QStringLiteral("tallyframe")));
-    layout::applyDefaultLook(this);
     buildMenu();
     auto *client = new QWidget(this);
     client->setObjectName("ClientArea");
@@ -122,6 +121,7 @@ void Form1::buildLabels(QWidget *frame)
         if (qstrcmp(row.name, "Label1") == 0)
             offsetCaption_ = label;
     }
+    setCaption(NotFigured);
     const QFont separatorFont = fontOf(SeparatorFont);
     for (const LabelRow &row : Separators)
         addLabel(frame, row, separatorFont, Qt::AlignHCenter | Qt::AlignTop, false);
@@ -141,6 +141,12 @@ void Form1::buildButtons(QWidget *frame)
     palette.setColor(QPalette::Button, Blue);
     palette.setColor(QPalette::ButtonText, White);
     figure->setPalette(palette);
+    // Fusion would wash the blue out to a pale one that white text cannot be read on,
+    // held down or not; drawn flat, the button shows its blue as it is.
+    figure->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                       " border-radius: 3px; } QPushButton:pressed { background-color: %3; }")
+            .arg(Blue.name(), White.name(), Blue.darker(150).name()));
     connect(figure, &FigureButton::mouseDown, this, &Form1::figureOffset);
     connect(figure, &FigureButton::mouseUp, this, &Form1::showOffset);
 
@@ -188,15 +194,16 @@ timecode::TimecodeAddress Form1::address(int firstField) const
             fieldValue(address_[firstField + 2]), fieldValue(address_[firstField + 3])};
 }
 
-void Form1::setCaptionColor(const QColor &color)
+void Form1::setCaption(const CaptionState &state)
 {
-    layout::setTextColor(offsetCaption_, color);
+    layout::setTextColor(offsetCaption_, state.color);
+    offsetCaption_->setAccessibleDescription(QString::fromUtf8(state.description));
 }
 
 void Form1::figureOffset()
 {
     totalOffset_ = timecode::AbsoluteOffset(address(0), address(4));
-    setCaptionColor(Red);
+    setCaption(Figured);
 }
 
 void Form1::showOffset()
@@ -214,7 +221,7 @@ void Form1::reset()
         setFieldText(field, QStringLiteral("00"));
     for (QLineEdit *field : offset_)
         setFieldText(field, QStringLiteral("00"));
-    setCaptionColor(Yellow);
+    setCaption(NotFigured);
 }
 
 void Form1::defaultToOneHour()

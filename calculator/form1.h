@@ -12,6 +12,10 @@ class AddressField;
 class QLabel;
 class QLineEdit;
 
+namespace form1 {
+struct CaptionState;
+}
+
 namespace timecode {
 struct TimecodeAddress;
 }
@@ -37,7 +41,7 @@ private:
     void buildMenu();
 
     timecode::TimecodeAddress address(int firstField) const;
-    void setCaptionColor(const QColor &color);
+    void setCaption(const form1::CaptionState &state);
 
     void figureOffset();
     void showOffset();

@@ -22,6 +22,16 @@ inline constexpr QColor White{0xFF, 0xFF, 0xFF};
 inline constexpr QColor Black{0x00, 0x00, 0x00};
 inline constexpr QColor Blue{0x00, 0x00, 0xFF};
 
+// What the OFFSET caption shows of whether an offset has been figured: its colour,
+// and the same in words for those who cannot see the colour.
+struct CaptionState {
+    QColor color;
+    const char *description;
+};
+
+inline constexpr CaptionState NotFigured{Yellow, "not figured"};
+inline constexpr CaptionState Figured{Red, "figured"};
+
 struct FontStyle {
     const char *family;
     double points;

@@ -90,11 +90,13 @@ inline void addSecondaryWindowRows()
                            << QByteArray("OKButton") << QStringLiteral("Yeah, Yeah, Yeah...");
 }
 
+// Waits on QWidget's idea of the active window: QWindow's (and so qWaitForWindowActive)
+// takes a window for active while one transient for it, or its parent, is.
 inline void showAndActivate(QWidget *window)
 {
     window->show();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
 }
 
 // The offscreen platform activates nothing when a modal box closes; a desktop does.

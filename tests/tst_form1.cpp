@@ -80,12 +80,14 @@ private slots:
     void reset();
     void enterInAddressFieldClicksNothing();
     void defaultToOneHourFromMenu();
+    void captionSaysInWordsWhatItsColourShows();
 
 private:
     QLineEdit *field(const QString &name) const { return form->findChild<QLineEdit *>(name); }
     QWidget *widget(const char *name) const { return form->findChild<QWidget *>(name); }
     QStringList offsetTexts() const;
     QColor captionColor() const;
+    QString captionDescription() const;
     void typeAddresses(const QStringList &master, const QStringList &slave);
     void figure(Qt::MouseButton button = Qt::LeftButton);
 
@@ -117,6 +119,14 @@ QStringList TestForm1::offsetTexts() const
 QColor TestForm1::captionColor() const
 {
     return form->findChild<QLabel *>("Label1")->palette().color(QPalette::WindowText);
+}
+
+// What a screen reader is told of the OFFSET caption beyond its text.
+QString TestForm1::captionDescription() const
+{
+    QAccessibleInterface *caption =
+        QAccessible::queryAccessibleInterface(form->findChild<QLabel *>("Label1"));
+    return caption ? caption->text(QAccessible::Description) : QString();
 }
 
 // Types both addresses from the keyboard, starting in MasterHours and tabbing on.
@@ -522,6 +532,37 @@ void TestForm1::defaultToOneHourFromMenu()
     QCOMPARE(captionColor(), Yellow);
     figure();
     QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "0"}));
+}
+
+// Through every change of the caption's colour, and the commands that leave it alone.
+void TestForm1::captionSaysInWordsWhatItsColourShows()
+{
+    const auto expectState = [this](const QColor &color, const QString &words) {
+        QCOMPARE(captionColor(), color);
+        QCOMPARE(captionDescription(), words);
+    };
+    expectState(Yellow, "not figured");
+    typeAddresses({"00", "00", "00", "09"}, {"00", "00", "00", "00"});
+    QWidget *figure = widget("Figure");
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
+    expectState(Red, "figured"); // held: the offset fields still show the old offset
+    QCOMPARE(offsetTexts(), (QStringList{"00", "00", "00", "00"}));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
+    expectState(Red, "figured");
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "9"}));
+
+    field("MasterFrames")->setFocus(Qt::TabFocusReason);
+    typeKeys(form, "12");
+    expectState(Red, "figured");
+
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(widget("ResetButton")));
+    expectState(Yellow, "not figured");
+    figure->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(figure, Qt::Key_Space); // computes nothing, changes nothing
+    expectState(Yellow, "not figured");
+    QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, windowPos(figure));
+    expectState(Red, "figured");
+    QTest::mouseRelease(form->windowHandle(), Qt::RightButton, {}, windowPos(figure));
 }
 
 QTEST_MAIN(TestForm1)

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "windowopener.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +33,10 @@ private slots:
     void calculatorIconSizes_data();
     void calculatorIconSizes();
     void aboutTexts();
+    void spokenOfAsWindowsByTheirCaptions_data();
+    void spokenOfAsWindowsByTheirCaptions();
+    void keptWithTheCalculator_data();
+    void keptWithTheCalculator();
 
 private:
     QWidget *choose(const char *entry, const char *window);
@@ -82,7 +87,7 @@ QWidget *TestWindows::choose(const char *entry, const char *window)
     const Qt::Key key = qstrcmp(entry, "Instructions") == 0 ? Qt::Key_I : Qt::Key_A;
     QTest::keyClick(options, key);
     QWidget *opened = topLevel(window);
-    if (!opened || !QTest::qWaitForWindowActive(opened))
+    if (!opened || !QTest::qWaitFor([&] { return opened->isActiveWindow(); }))
         return nullptr;
     return opened;
 }
@@ -318,6 +323,44 @@ void TestWindows::aboutTexts()
              "the credit line is cut off");
     QCOMPARE(about->findChild<QPushButton *>("OKButton")->text(),
              QStringLiteral("What a handsome kid!"));
+}
+
+void TestWindows::spokenOfAsWindowsByTheirCaptions_data()
+{
+    addSecondaryWindowRows();
+}
+
+void TestWindows::spokenOfAsWindowsByTheirCaptions()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    QFETCH(QString, title);
+    QWidget *opened = choose(entry, window);
+    QVERIFY(opened);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(opened);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), title);
+    const QAccessibleInterface *ok = accessible->child(accessible->childCount() - 1);
+    QVERIFY(ok && ok->object() == opened->findChild<QPushButton *>());
+}
+
+void TestWindows::keptWithTheCalculator_data()
+{
+    addSecondaryWindowRows();
+}
+
+// Transient for the calculator, which is what a compositor goes by, while still
+// a top-level window of its own.
+void TestWindows::keptWithTheCalculator()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    QWidget *opened = choose(entry, window);
+    QVERIFY(opened);
+    QCOMPARE(opened->windowHandle()->transientParent(), form->windowHandle());
+    QVERIFY(!opened->parentWidget());
+    QVERIFY(opened->testAttribute(Qt::WA_QuitOnClose));
 }
 
 QTEST_MAIN(TestWindows)

@@ -99,14 +99,6 @@ void setTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
 }
 
-void applyDefaultLook(QWidget *window)
-{
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, DefaultBackground);
-    palette.setColor(QPalette::WindowText, DefaultText);
-    window->setPalette(palette);
-}
-
 QIcon icon(const QString &name)
 {
     QIcon result;

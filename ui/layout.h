@@ -48,13 +48,6 @@ void fitText(QLabel *label);
 inline constexpr char TimesNewRoman[] = "Times New Roman";
 inline constexpr char MsSansSerif[] = "MS Sans Serif";
 
-// The background the windows leave at its default. Dark enough that the yellow and
-// white texts drawn on it stay readable.
-inline constexpr QColor DefaultBackground{0x26, 0x26, 0x26};
-inline constexpr QColor DefaultText{0xFF, 0xFF, 0xFF};
-
-void applyDefaultLook(QWidget *window);
-
 // An icon from the resources in every size drawn for it, ":/icons/<name>-<size>.png":
 // 16 and 32 pixels always, the larger ones where they exist for sharp high-DPI icons.
 QIcon icon(const QString &name);

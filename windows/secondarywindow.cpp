@@ -2,9 +2,9 @@
 
 #include "secondarywindow.h"
 
-#include "layout.h"
-
+#include <QAccessibleWidget>
 #include <QGuiApplication>
+#include <QWindow>
 
 #ifdef TALLYFRAME_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -45,6 +45,15 @@ void keepOutOfTaskBar(QWidget *window)
 #endif
 }
 
+// Qt speaks of a top-level widget that is no main window or dialog as a mere
+// client area; these are windows, announced by their captions when they open.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("SecondaryWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 SecondaryWindow::SecondaryWindow(Qt::WindowFlags titleBarHints)
@@ -53,6 +62,13 @@ SecondaryWindow::SecondaryWindow(Qt::WindowFlags titleBarHints)
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt leaves tool windows out of the last-window-closed count unless asked.
     setAttribute(Qt::WA_QuitOnClose);
-    layout::applyDefaultLook(this);
+    static const bool accessibleAsWindow = (QAccessible::installFactory(accessibleWindow), true);
+    (void)accessibleAsWindow;
     keepOutOfTaskBar(this);
+}
+
+void SecondaryWindow::setOwner(QWidget *owner)
+{
+    winId(); // the window system is told with the native window, made here if need be
+    windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
 }

@@ -11,4 +11,10 @@ class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SecondaryWindow(Qt::WindowFlags titleBarHints);
+
+    // Keeps the window with the one it was opened from: the window system treats it
+    // as that window's (Wayland's parent, X11's WM_TRANSIENT_FOR), not as a program
+    // of its own. Qt leaves such a window out of the last-window-closed count, so it
+    // is let go (nullptr) once its owner has closed.
+    void setOwner(QWidget *owner);
 };

@@ -138,9 +138,13 @@ class Desktop:
 
     # -- the program ---------------------------------------------------------------
 
-    def launch(self, executable):
-        with open(os.path.join(self.workdir.name, "tallyframe.log"), "ab") as log:
-            process = self._spawn([executable], env=self.env, stdout=log, stderr=log)
+    def launch(self, executable, env=None, log=None):
+        """Starts the program; env adds to the desktop's environment (QT_QPA_PLATFORMTHEME,
+        GTK_THEME, ...), log names the file for its output, else the desktop's shared log."""
+        log = log or os.path.join(self.workdir.name, "tallyframe.log")
+        with open(log, "ab") as output:
+            process = self._spawn([executable], env={**self.env, **(env or {})},
+                                  stdout=output, stderr=output)
         return Program(self, process)
 
     # -- X input and output ----------------------------------------------------------
@@ -273,3 +277,90 @@ class Program:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise DesktopError("tallyframe did not end") from None
+
+
+# -- colours as the eye and WCAG see them ----------------------------------------------
+
+def luminance(rgb):
+    """WCAG 2 relative luminance of an (r, g, b) colour of 0..255 channels."""
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = map(linear, rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    """WCAG 2 contrast ratio of two colours, 1 to 21."""
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def text_and_ground(pixels, width):
+    """The text colour of a rectangle of text and the colours behind it: the ground is
+    what its edge shows (a colour on at least a tenth of the edge, so a gradient gives
+    several), the text the colour that stands out most from the ground (the cores of
+    the strokes, where anti-aliasing leaves the text's own colour)."""
+    height = len(pixels) // width
+    edge = [pixels[y * width + x] for y in range(height) for x in range(width)
+            if x in (0, width - 1) or y in (0, height - 1)]
+    counts = {}
+    for pixel in edge:
+        counts[pixel] = counts.get(pixel, 0) + 1
+    grounds = sorted(pixel for pixel, count in counts.items() if count * 10 >= len(edge))
+    main = max(counts, key=counts.get)
+    text = max(set(pixels), key=lambda pixel: contrast(pixel, main))
+    return text, tuple(grounds)
+
+
+def readability(text, grounds):
+    """The contrast of a text against the least contrasting colour behind it."""
+    return min(contrast(text, ground) for ground in grounds)
+
+
+# -- Wayland -----------------------------------------------------------------------------
+
+class WaylandDesktop(Desktop):
+    """A headless weston in place of Xvfb and openbox, with a D-Bus session bus and the
+    accessibility bus switched on as on the X desktop. Programs launched on it run
+    natively on Wayland (QT_QPA_PLATFORM=wayland); there is no X input here, so they
+    are driven through AT-SPI."""
+
+    def _start(self):
+        runtime = os.path.join(self.workdir.name, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        socket = "wayland-tallyframe"  # the runtime directory is this desktop's alone
+        width, height = self.size
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.workdir.name,
+            "XDG_RUNTIME_DIR": runtime,
+            "WAYLAND_DISPLAY": socket,
+            "QT_QPA_PLATFORM": "wayland",
+            "LANG": "C.UTF-8",
+        }
+        self._spawn(["weston", "--backend=headless-backend.so", f"--socket={socket}",
+                     "--no-config", "--idle-time=0", f"--width={width}", f"--height={height}"],
+                    env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)))
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          text=True)
+        address = bus.stdout.readline().strip()
+        bus.stdout.close()
+        if not address:
+            raise DesktopError("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        os.environ.update(self.env)  # pyatspi in this process talks to the same buses
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                       env=self.env, check=True, stdout=subprocess.DEVNULL)
+
+
+def trigger(program, entry):
+    """Picks a menu entry through AT-SPI, as a screen reader's user does: its Press action."""
+    item = program.find(program.app, "menu item", entry)
+    action = item.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)

@@ -1,0 +1,66 @@
+"""End-to-end: the real tallyframe running natively on a headless Wayland compositor,
+its secondary windows opened through AT-SPI as a screen reader's user would."""
+import os
+import re
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import WaylandDesktop, trigger, wait_for  # noqa: E402
+
+EXECUTABLE = os.environ.get("TALLYFRAME", "tallyframe")
+APP_ID = "org.tallyframe.Tallyframe"
+TITLES = {"Instructions": "Instructions", "About": "Yeah, Yeah, Yeah..."}
+
+desktop = None
+
+
+def setUpModule():
+    global desktop
+    desktop = WaylandDesktop().__enter__()
+
+
+def tearDownModule():
+    desktop.close()
+
+
+class WaylandTest(unittest.TestCase):
+    def run_session(self, env=None):
+        """Starts the program, opens both secondary windows through their menu entries,
+        closes the calculator and returns what the program printed."""
+        log = os.path.join(desktop.workdir.name, f"{self.id()}-{len(env or {})}.log")
+        program = desktop.launch(EXECUTABLE, env=env, log=log)
+        self.addCleanup(desktop._end, program.process)
+        program.window("Tallyframe")
+        for entry, title in TITLES.items():
+            trigger(program, entry)
+            program.window(title)
+        trigger(program, "Default to 1 Hour")
+        wait_for("the hours to read 01",
+                 lambda: program.text(program.find(program.app, "text", "Master hours")) == "01")
+        desktop._end(program.process)
+        with open(log, encoding="utf-8", errors="replace") as output:
+            return output.read()
+
+    def test_runs_without_a_word_on_stderr(self):
+        self.assertEqual(self.run_session(), "")
+
+    def test_app_id_and_secondary_windows_parented(self):
+        trace = self.run_session({"WAYLAND_DEBUG": "client"})
+        toplevels = {}  # object id -> what the program asked of it
+        for match in re.finditer(r"-> xdg_toplevel@(\d+)\.(set_title|set_app_id|set_parent)\((.*)\)",
+                                 trace):
+            toplevels.setdefault(match.group(1), {})[match.group(2)] = match.group(3)
+        titled = {request.get("set_title", "").strip('"'): (number, request)
+                  for number, request in toplevels.items()}
+        self.assertIn("Tallyframe", titled, trace[-2000:])
+        calculator, requests = titled["Tallyframe"]
+        self.assertEqual(requests.get("set_app_id"), f'"{APP_ID}"')
+        for title in TITLES.values():
+            with self.subTest(window=title):
+                self.assertIn(title, titled)
+                self.assertEqual(titled[title][1].get("set_parent"), f"xdg_toplevel@{calculator}")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

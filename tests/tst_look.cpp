@@ -1,0 +1,196 @@
+// The program's palette: complete, readable, and what every window gets.
+#include "look.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaEnum>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(const QColor &color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QString roleName(QPalette::ColorRole role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role));
+}
+
+const QPalette::ColorGroup Groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+bool samePalette(const QPalette &a, const QPalette &b)
+{
+    for (const QPalette::ColorGroup group : Groups) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            if (r != QPalette::NoRole && a.color(group, r) != b.color(group, r))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestLook : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyRoleOfEveryGroupIsSet();
+    void textsReadOnWhatTheyAreDrawnOn_data();
+    void textsReadOnWhatTheyAreDrawnOn();
+    void fixedColoursReadOnTheBackground_data();
+    void fixedColoursReadOnTheBackground();
+    void everyWindowMenuAndBoxTakesIt();
+    void aThemesClassPalettesGiveWay();
+    void toolTipsKeepItAfterAThemeChange();
+};
+
+void TestLook::initTestCase()
+{
+    look::apply();
+}
+
+void TestLook::everyRoleOfEveryGroupIsSet()
+{
+    const QPalette palette = look::palette();
+    for (const QPalette::ColorGroup group : Groups) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            if (r != QPalette::NoRole)
+                QVERIFY2(palette.isBrushSet(group, r), qPrintable(roleName(r)));
+        }
+    }
+}
+
+void TestLook::textsReadOnWhatTheyAreDrawnOn_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("ground");
+    // Each text role with the grounds a style draws it on; Fusion puts the menu bar's
+    // titles in ButtonText on Window, menu entries in Text on Base.
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::WindowText, QPalette::Base},
+        {QPalette::WindowText, QPalette::Button},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::Text, QPalette::AlternateBase},
+        {QPalette::Text, QPalette::Window},
+        {QPalette::PlaceholderText, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::ButtonText, QPalette::Window},
+        {QPalette::BrightText, QPalette::Button},
+        {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::Link, QPalette::Base},
+        {QPalette::Link, QPalette::Window},
+        {QPalette::LinkVisited, QPalette::Base},
+        {QPalette::LinkVisited, QPalette::Window},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},
+    };
+    const char *groupNames[] = {"active", "disabled", "inactive"};
+    for (const QPalette::ColorGroup group : Groups) {
+        for (const auto &[text, ground] : pairs) {
+            QTest::addRow("%s %s on %s", groupNames[group], qPrintable(roleName(text)),
+                          qPrintable(roleName(ground)))
+                << int(group) << int(text) << int(ground);
+        }
+    }
+}
+
+void TestLook::textsReadOnWhatTheyAreDrawnOn()
+{
+    QFETCH(int, group);
+    QFETCH(int, text);
+    QFETCH(int, ground);
+    for (const QPalette &palette : {look::palette(), QApplication::palette()}) {
+        const QColor fore = palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(text));
+        const QColor back = palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(ground));
+        const double ratio = contrast(fore, back);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
+                                              .arg(fore.name(), back.name())
+                                              .arg(ratio, 0, 'f', 2)));
+    }
+}
+
+// The texts whose colours the windows fix rather than take from the palette.
+void TestLook::fixedColoursReadOnTheBackground_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("figured caption, credit, circled C") << QColor(0xFF, 0x00, 0x00);
+    QTest::newRow("captions, separators") << QColor(0xFF, 0xFF, 0x00);
+    QTest::newRow("tab between fields") << QColor(0xFF, 0xFF, 0xC0);
+    QTest::newRow("unit labels") << QColor(0xFF, 0xFF, 0xFF);
+}
+
+void TestLook::fixedColoursReadOnTheBackground()
+{
+    QFETCH(QColor, text);
+    for (const QPalette::ColorGroup group : Groups) {
+        const QColor back = look::palette().color(group, QPalette::Window);
+        QVERIFY2(contrast(text, back) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2").arg(text.name(), back.name())));
+    }
+}
+
+void TestLook::everyWindowMenuAndBoxTakesIt()
+{
+    QWidget window;
+    auto *bar = new QMenuBar(&window);
+    QMenu *menu = bar->addMenu(QStringLiteral("&Options"));
+    auto *label = new QLabel(QStringLiteral("OFFSET"), &window);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tallyframe"), QStringLiteral("text"),
+                    QMessageBox::Ok);
+    const QWidget *widgets[] = {&window, bar, menu, label, &box};
+    for (const QWidget *widget : widgets)
+        QVERIFY2(samePalette(widget->palette(), look::palette()),
+                 widget->metaObject()->className());
+    QVERIFY(samePalette(QToolTip::palette(), look::palette()));
+}
+
+// A platform theme hands Qt palettes for single classes (menus, labels, buttons)
+// at start; the program's own palette must win over them.
+void TestLook::aThemesClassPalettesGiveWay()
+{
+    QPalette light(Qt::black, Qt::white);
+    QApplication::setPalette(light, "QMenu");
+    QApplication::setPalette(light, "QLabel");
+    look::apply();
+    QMenu menu;
+    QLabel label;
+    QVERIFY(samePalette(menu.palette(), look::palette()));
+    QVERIFY(samePalette(label.palette(), look::palette()));
+}
+
+// Qt hands the tool tips the theme's palette again when the theme changes.
+void TestLook::toolTipsKeepItAfterAThemeChange()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QToolTip::setPalette(QPalette(Qt::black, Qt::white));
+    QEvent themeChange(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(window.windowHandle(), &themeChange);
+    QVERIFY(samePalette(QToolTip::palette(), look::palette()));
+}
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"

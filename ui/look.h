@@ -1,0 +1,22 @@
+// The program's own colours: one palette for every window, menu, tool tip and
+// message box, so that it looks the same and stays readable on every desktop.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+namespace look {
+
+// The background the windows leave at its default. Dark enough that every text drawn
+// on it, the red caption and credit included, reads at 4.5 : 1 or more.
+inline constexpr QColor DefaultBackground{0x14, 0x14, 0x14};
+inline constexpr QColor DefaultText{0xFF, 0xFF, 0xFF};
+
+// Every role of every colour group, so that nothing is left for a desktop to fill in.
+QPalette palette();
+
+// Makes Fusion and the palette the look of everything the application opens, now
+// and after the desktop's theme changes. Call before any window is created.
+void apply();
+
+} // namespace look
