@@ -89,7 +89,8 @@ screenshot)
     /usr/bin/python3 tests/e2e/screenshot.py build/release/app/tallyframe docs
     ;;
 bench)
-    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" xvfb xauth binutils python3
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" xvfb xauth binutils python3 \
+        fontconfig dpkg
     build release
     python3 bench/run.py build/release "${2:-20}"
     ;;
