@@ -3,8 +3,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
@@ -13,6 +15,20 @@
 namespace layout {
 
 namespace {
+
+// Whether fontconfig lists the family. Looked up in Qt's list of families, which is
+// filled for any text anyway; QFontDatabase::hasFamily would also run fontconfig's
+// substitution rules once per name asked, a cost that grows with the fonts installed.
+bool isInstalled(const QString &family)
+{
+    static const QStringList installed = QFontDatabase::families();
+    // A family that more than one foundry makes is listed once per foundry.
+    const QString withFoundry = family + QLatin1String(" [");
+    return std::any_of(installed.begin(), installed.end(), [&](const QString &name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0 ||
+               name.startsWith(withFoundry, Qt::CaseInsensitive);
+    });
+}
 
 // The family to ask for: the named one where it is installed, else the first
 // installed look-alike, metric-compatible ones first so the layout looks as drawn.
@@ -29,13 +45,11 @@ QString installedFamily(const QString &family)
     if (found != resolved.constEnd())
         return *found;
     QString choice = family;
-    if (!QFontDatabase::hasFamily(family)) {
-        for (const QString &candidate : lookAlikes.value(family)) {
-            if (QFontDatabase::hasFamily(candidate)) {
-                choice = candidate;
-                break;
-            }
-        }
+    if (!isInstalled(family)) {
+        const QStringList candidates = lookAlikes.value(family);
+        const auto first = std::find_if(candidates.begin(), candidates.end(), isInstalled);
+        if (first != candidates.end())
+            choice = *first;
     }
     resolved.insert(family, choice);
     return choice;
@@ -107,8 +121,13 @@ void applyDefaultLook(QWidget *window)
 QIcon icon(const QString &name)
 {
     QIcon result;
-    for (const int size : {16, 32})
-        result.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
+    for (const int size : {16, 32}) {
+        // Read as PNG outright: asked to guess, Qt first loads every image format
+        // plugin to ask whether it reads the file.
+        QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        result.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return result;
 }
 
