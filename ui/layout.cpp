@@ -16,12 +16,12 @@ namespace layout {
 
 namespace {
 
-// Whether fontconfig lists the family. Looked up in Qt's list of families, which is
-// filled for any text anyway; QFontDatabase::hasFamily would also run fontconfig's
-// substitution rules once per name asked, a cost that grows with the fonts installed.
-bool isInstalled(const QString &family)
+// Whether one of the installed families is `family`. Looked up in Qt's list of
+// families, which it fills for any text anyway; QFontDatabase::hasFamily would also
+// run fontconfig's substitution rules for each name asked, a cost that grows with
+// the fonts installed.
+bool isInstalled(const QStringList &installed, const QString &family)
 {
-    static const QStringList installed = QFontDatabase::families();
     // A family that more than one foundry makes is listed once per foundry.
     const QString withFoundry = family + QLatin1String(" [");
     return std::any_of(installed.begin(), installed.end(), [&](const QString &name) {
@@ -44,10 +44,12 @@ QString installedFamily(const QString &family)
     auto found = resolved.constFind(family);
     if (found != resolved.constEnd())
         return *found;
+    const QStringList installed = QFontDatabase::families();
+    const auto listed = [&](const QString &name) { return isInstalled(installed, name); };
     QString choice = family;
-    if (!isInstalled(family)) {
+    if (!listed(family)) {
         const QStringList candidates = lookAlikes.value(family);
-        const auto first = std::find_if(candidates.begin(), candidates.end(), isInstalled);
+        const auto first = std::find_if(candidates.begin(), candidates.end(), listed);
         if (first != candidates.end())
             choice = *first;
     }
