@@ -1,6 +1,7 @@
 """Start-up and memory of tallyframe against a bare Qt window, on two font sets.
 
 usage: run.py BUILD_DIR [RUNS]
+       run.py --markdown      (the tables of the latest results, as the READMEs show them)
 
 Starts each program alternately in one Xvfb display after a warm-up, and measures
 from outside, through X: the time from process start to its first window mapped
@@ -89,11 +90,36 @@ def tabulate(name, faces, runs, figures, ratios):
     cell = lambda s: f"{s['median']:.1f} (iqr {s['iqr']:.1f})"
     for label, key in ROWS:
         t, b, r = figures["tallyframe"][key], figures["baseline"][key], ratios[key]
-        spread = f"{r['each']['q1']:.2f}..{r['each']['q3']:.2f}"
+        spread = f"{r['each']['q1']:.3f}..{r['each']['q3']:.3f}"
         print(f"{label:26} {cell(t):>24} {cell(b):>24} {r['medians']:6.3f} {spread:>13}")
 
 
+def markdown():
+    with open(os.path.join(HERE, "results", "latest.json")) as latest:
+        result = json.load(latest)
+    labels = {"painted_ms": ("start to first window painted", "ms"),
+              "mapped_ms": ("start to first window mapped", "ms"),
+              "idle_rss_kb": ("resident memory when idle", "KiB"),
+              "peak_rss_kb": ("peak resident memory", "KiB")}
+    for name, font_set in result["font_sets"].items():
+        print(f"{name} font set, {font_set['faces']} faces, {result['runs']} runs "
+              f"({result['date'][:10]}); medians, interquartile range in brackets:\n")
+        print("| figure | Tallyframe | bare Qt window | ratio | each run's ratio, q1 to q3 |")
+        print("|---|---|---|---|---|")
+        for key, (label, unit) in labels.items():
+            t, b = font_set["figures"]["tallyframe"][key], font_set["figures"]["baseline"][key]
+            r = font_set["ratios"][key]
+            digits = 1 if unit == "ms" else 0
+            cell = lambda s: f"{s['median']:.{digits}f} {unit} ({s['iqr']:.{digits}f})"
+            print(f"| {label} | {cell(t)} | {cell(b)} | {r['medians']:.3f} | "
+                  f"{r['each']['q1']:.3f} to {r['each']['q3']:.3f} |")
+        print()
+
+
 def main():
+    if sys.argv[1:] == ["--markdown"]:
+        markdown()
+        return
     build = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     programs = {"tallyframe": os.path.join(build, "app", "tallyframe"),
