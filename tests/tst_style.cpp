@@ -44,9 +44,11 @@ void TestStyle::standardIconsAreFusions()
         QCOMPARE(deferred.pixmap(size, QIcon::Disabled).toImage(),
                  expected.pixmap(size, QIcon::Disabled).toImage());
     }
-    // A copy asks for the icon on its own and gets the same.
-    const QIcon copy = style.standardIcon(icon);
-    QCOMPARE(QIcon(copy).pixmap(16).toImage(), expected.pixmap(16).toImage());
+    // A copy detached before its first use, as QIcon does before changing one, reads
+    // the icon on its own and gets the same.
+    QIcon copy = style.standardIcon(icon);
+    copy.detach();
+    QCOMPARE(copy.pixmap(16).toImage(), expected.pixmap(16).toImage());
 }
 
 // The arrow a menu bar shows when its menus do not fit, drawn with the style in use.
