@@ -46,7 +46,8 @@ void TestStyle::standardIconsAreFusions()
     }
     // A copy detached before its first use, as QIcon does before changing one, reads
     // the icon on its own and gets the same.
-    QIcon copy = style.standardIcon(icon);
+    const QIcon shared = style.standardIcon(icon);
+    QIcon copy = shared;
     copy.detach();
     QCOMPARE(copy.pixmap(16).toImage(), expected.pixmap(16).toImage());
 }
