@@ -48,6 +48,15 @@ install_packages() {
         "${missing[@]}" >/dev/null
 }
 
+# The bench fetches these with `apt-get download`, which needs them in apt's lists.
+ensure_known_to_apt() {
+    apt-cache show "$@" >/dev/null 2>&1 && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    say "updating apt's package lists to fetch $*"
+    "${sudo[@]}" apt-get update -qq
+}
+
 build() {
     local preset=$1
     cmake --preset "$preset" >/dev/null
@@ -92,7 +101,9 @@ screenshot)
     /usr/bin/python3 tests/e2e/screenshot.py build/release/app/tallyframe docs
     ;;
 bench)
-    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" xvfb xauth binutils python3
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" xvfb xauth binutils python3 \
+        fontconfig dpkg
+    ensure_known_to_apt fonts-noto-core fonts-noto-cjk
     build release
     python3 bench/run.py build/release "${2:-20}"
     ;;

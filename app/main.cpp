@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form1.h"
-#include "layout.h"
 #include "look.h"
 #include "windowopener.h"
 
@@ -17,10 +16,11 @@ int main(int argc, char *argv[])
     // of the X11 WM_CLASS is the entry's StartupWMClass whatever the executable's name.
     QApplication::setApplicationName(QStringLiteral("tallyframe"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyframe.Tallyframe"));
-    // What a title bar shows for a window without an icon of its own.
-    QApplication::setWindowIcon(layout::icon(QStringLiteral("tallyframe")));
     look::apply();
     Form1 window;
+    // What a title bar shows for a window without an icon of its own: the program's,
+    // shared with the calculator rather than decoded again.
+    QApplication::setWindowIcon(window.windowIcon());
     new WindowOpener(&window);
     window.show();
     return QApplication::exec();

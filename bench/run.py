@@ -1,14 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Start-up and memory of tallyframe against a bare Qt window, in one run.
+"""Start-up and memory of tallyframe against a bare Qt window, on two font sets.
 
 usage: run.py BUILD_DIR [RUNS]
+       run.py --markdown      (the tables of the latest results, as the READMEs show them)
 
-Starts each program alternately (A B A B ...) in its own Xvfb display after a
-warm-up, and measures from outside, through X: the time from process start to its
-first window mapped and painted, resident memory once idle and peak resident
-memory. Adds the stripped executables' sizes, prints a table and writes it as
-JSON under bench/results/.
+Starts each program alternately in one Xvfb display after a warm-up, and measures
+from outside, through X: the time from process start to its first window mapped
+and painted, resident memory once idle and peak resident memory. It does so with
+two font sets: the fonts installed on this machine ("fresh"), and those plus the
+full Noto set ("noto"), which fontsets.py unpacks under BUILD_DIR and hands to
+both programs through a private FONTCONFIG_FILE, so nothing installed changes.
+Each run measures the four combinations back to back, in an order that turns
+round every run. Prints a table per font set and writes them all as JSON to
+bench/results/latest.json.
 """
 import datetime
 import json
@@ -19,9 +24,14 @@ import subprocess
 import sys
 import tempfile
 
+import fontsets
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 IDLE_SECONDS = 1.0
 WARM_UP = 3
+KEYS = ("painted_ms", "mapped_ms", "idle_rss_kb", "peak_rss_kb")
+ROWS = [("start-up to painted (ms)", "painted_ms"), ("start-up to mapped (ms)", "mapped_ms"),
+        ("idle resident (KiB)", "idle_rss_kb"), ("peak resident (KiB)", "peak_rss_kb")]
 
 
 def start_display():
@@ -32,6 +42,8 @@ def start_display():
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
         number = pipe.readline().strip()
+    if not number:
+        sys.exit("run.py: Xvfb did not start")
     return xvfb, f":{number}"
 
 
@@ -49,61 +61,122 @@ def stripped_size(program):
         return os.path.getsize(copy)
 
 
-def summary(values):
+def quartiles(values):
     ordered = sorted(values)
     quarter = max(1, len(ordered) // 4)
-    return {"median": statistics.median(ordered), "min": ordered[0], "max": ordered[-1],
-            "iqr": ordered[-quarter] - ordered[quarter - 1]}
+    return ordered[quarter - 1], ordered[-quarter]
+
+
+def summary(values):
+    low, high = quartiles(values)
+    return {"median": statistics.median(values), "min": min(values), "max": max(values),
+            "iqr": high - low}
+
+
+def ratio_summary(pairs):
+    # Each run's own ratio, tallyframe over the bare window measured beside it.
+    each = [t / b for t, b in pairs]
+    low, high = quartiles(each)
+    return {"median": statistics.median(each), "q1": low, "q3": high}
+
+
+def font_faces(env):
+    out = subprocess.run(["fc-list", "--format", "%{file}:%{index}\n"], env=env, check=True,
+                         capture_output=True, text=True).stdout
+    return len(out.splitlines())
+
+
+def tabulate(name, faces, runs, figures, ratios):
+    print(f"\nfont set {name!r} ({faces} faces), {runs} runs, after {WARM_UP} warm-up runs\n")
+    print(f"{'figure':26} {'tallyframe':>24} {'baseline':>24} {'ratio':>6} {'runs q1..q3':>13}")
+    cell = lambda s: f"{s['median']:.1f} (iqr {s['iqr']:.1f})"
+    for label, key in ROWS:
+        t, b, r = figures["tallyframe"][key], figures["baseline"][key], ratios[key]
+        spread = f"{r['each']['q1']:.3f}..{r['each']['q3']:.3f}"
+        print(f"{label:26} {cell(t):>24} {cell(b):>24} {r['medians']:6.3f} {spread:>13}")
+
+
+def markdown():
+    with open(os.path.join(HERE, "results", "latest.json")) as latest:
+        result = json.load(latest)
+    labels = {"painted_ms": ("start to first window painted", "ms"),
+              "mapped_ms": ("start to first window mapped", "ms"),
+              "idle_rss_kb": ("resident memory when idle", "KiB"),
+              "peak_rss_kb": ("peak resident memory", "KiB")}
+    for name, font_set in result["font_sets"].items():
+        print(f"{name} font set, {font_set['faces']} faces, {result['runs']} runs "
+              f"({result['date'][:10]}); medians, interquartile range in brackets:\n")
+        print("| figure | Tallyframe | bare Qt window | ratio | each run's ratio, q1 to q3 |")
+        print("|---|---|---|---|---|")
+        for key, (label, unit) in labels.items():
+            t, b = font_set["figures"]["tallyframe"][key], font_set["figures"]["baseline"][key]
+            r = font_set["ratios"][key]
+            digits = 1 if unit == "ms" else 0
+            cell = lambda s: f"{s['median']:.{digits}f} {unit} ({s['iqr']:.{digits}f})"
+            print(f"| {label} | {cell(t)} | {cell(b)} | {r['medians']:.3f} | "
+                  f"{r['each']['q1']:.3f} to {r['each']['q3']:.3f} |")
+        print()
 
 
 def main():
+    if sys.argv[1:] == ["--markdown"]:
+        markdown()
+        return
     build = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     programs = {"tallyframe": os.path.join(build, "app", "tallyframe"),
                 "baseline": os.path.join(build, "bench", "baseline")}
     startwatch = os.path.join(build, "bench", "startwatch")
+    home = tempfile.mkdtemp(prefix="tallyframe-bench-")
+    runtime = os.path.join(home, "runtime")
+    os.mkdir(runtime, 0o700)
+    base_env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home,
+                "XDG_RUNTIME_DIR": runtime, "LANG": "C.UTF-8"}
+    sets = {"fresh": dict(base_env), "noto": dict(base_env)}
+    noto = fontsets.prepare_noto(os.path.join(build, "bench-fonts"))
+    sets["noto"]["FONTCONFIG_FILE"] = noto["config"]
+    faces = {name: font_faces(env) for name, env in sets.items()}
+
+    combinations = [(s, p) for s in sets for p in programs]
+    samples = {combination: [] for combination in combinations}
     xvfb, display = start_display()
-    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display,
-           "HOME": tempfile.mkdtemp(prefix="tallyframe-bench-"), "LANG": "C.UTF-8"}
-    samples = {name: [] for name in programs}
     try:
         for i in range(WARM_UP + runs):
-            for name, program in programs.items():
-                result = measure(startwatch, program, env)
+            for font_set, program in combinations if i % 2 == 0 else reversed(combinations):
+                env = dict(sets[font_set], DISPLAY=display)
+                result = measure(startwatch, programs[program], env)
                 if i >= WARM_UP:
-                    samples[name].append(result)
+                    samples[(font_set, program)].append(result)
     finally:
         xvfb.terminate()
         xvfb.wait()
+        shutil.rmtree(home, ignore_errors=True)
 
-    figures = {}
-    for name in programs:
-        figures[name] = {key: summary([s[key] for s in samples[name]])
-                         for key in ("painted_ms", "mapped_ms", "idle_rss_kb", "peak_rss_kb")}
-        figures[name]["stripped_bytes"] = stripped_size(programs[name])
-
-    rows = [("start-up to painted (ms)", "painted_ms"), ("start-up to mapped (ms)", "mapped_ms"),
-            ("idle resident (KiB)", "idle_rss_kb"), ("peak resident (KiB)", "peak_rss_kb")]
-    ratios = {}
-    print(f"{runs} runs each, alternating, after {WARM_UP} warm-up runs each\n")
-    print(f"{'figure':26} {'tallyframe':>22} {'baseline':>22} {'ratio':>7}")
-    for label, key in rows:
-        t, b = figures["tallyframe"][key], figures["baseline"][key]
-        ratios[key] = t["median"] / b["median"]
-        cell = lambda s: f"{s['median']:.1f} (iqr {s['iqr']:.1f})"
-        print(f"{label:26} {cell(t):>22} {cell(b):>22} {ratios[key]:7.3f}")
-    t, b = figures["tallyframe"]["stripped_bytes"], figures["baseline"]["stripped_bytes"]
-    ratios["stripped_bytes"] = t / b
-    print(f"{'stripped executable (B)':26} {t:>22} {b:>22} {t / b:7.3f}")
-
+    sizes = {name: stripped_size(path) for name, path in programs.items()}
     result = {"date": datetime.datetime.now(datetime.timezone.utc).isoformat(timespec="seconds"),
               "runs": runs, "warm_up": WARM_UP, "idle_seconds": IDLE_SECONDS,
-              "figures": figures, "ratios": ratios}
+              "stripped_bytes": sizes, "noto_packages": noto["packages"], "font_sets": {}}
+    for font_set in sets:
+        figures = {p: {key: summary([s[key] for s in samples[(font_set, p)]]) for key in KEYS}
+                   for p in programs}
+        ratios = {}
+        for key in KEYS:
+            pairs = [(t[key], b[key]) for t, b in zip(samples[(font_set, "tallyframe")],
+                                                     samples[(font_set, "baseline")])]
+            ratios[key] = {"medians": figures["tallyframe"][key]["median"] /
+                           figures["baseline"][key]["median"], "each": ratio_summary(pairs)}
+        result["font_sets"][font_set] = {"faces": faces[font_set], "figures": figures,
+                                         "ratios": ratios}
+        tabulate(font_set, faces[font_set], runs, figures, ratios)
+
+    t, b = sizes["tallyframe"], sizes["baseline"]
+    print(f"\nstripped executables: tallyframe {t} B, baseline {b} B")
     os.makedirs(os.path.join(HERE, "results"), exist_ok=True)
     path = os.path.join(HERE, "results", "latest.json")
-    with open(path, "w") as out:
+    with open(path + ".tmp", "w") as out:
         json.dump(result, out, indent=2)
-    print(f"\nwritten to {os.path.relpath(path)}")
+    os.replace(path + ".tmp", path)
+    print(f"written to {os.path.relpath(path)}")
 
 
 if __name__ == "__main__":

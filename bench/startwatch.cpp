@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <poll.h>
 #include <signal.h>
 #include <string>
 #include <sys/wait.h>
@@ -88,19 +89,43 @@ int main(int argc, char *argv[])
         _exit(127);
     }
 
+    // Waits for the map, giving up if the program ends first or takes too long.
     xcb_window_t mapped = XCB_WINDOW_NONE;
+    pollfd display{xcb_get_file_descriptor(connection), POLLIN, 0};
     while (mapped == XCB_WINDOW_NONE) {
-        Reply<xcb_generic_event_t> event(xcb_wait_for_event(connection), &std::free);
-        if (!event) {
+        Reply<xcb_generic_event_t> event(xcb_poll_for_event(connection), &std::free);
+        if (event) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
+                mapped = reinterpret_cast<xcb_map_notify_event_t *>(event.get())->window;
+            continue;
+        }
+        if (xcb_connection_has_error(connection)) {
             std::fprintf(stderr, "startwatch: lost the display\n");
             return 1;
         }
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
-            mapped = reinterpret_cast<xcb_map_notify_event_t *>(event.get())->window;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::fprintf(stderr, "startwatch: %s ended before it showed a window\n", argv[2]);
+            return 1;
+        }
+        if (Clock::now() - start > std::chrono::seconds(30)) {
+            std::fprintf(stderr, "startwatch: %s showed no window in 30 s\n", argv[2]);
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return 1;
+        }
+        poll(&display, 1, 1);
     }
     const Clock::time_point mappedAt = Clock::now();
-    while (!painted(connection, mapped))
+    while (!painted(connection, mapped)) {
+        if (Clock::now() - start > std::chrono::seconds(30)) {
+            std::fprintf(stderr, "startwatch: %s painted nothing in 30 s\n", argv[2]);
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return 1;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     const Clock::time_point paintedAt = Clock::now();
 
     std::this_thread::sleep_for(std::chrono::duration<double>(idle));

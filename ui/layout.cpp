@@ -6,8 +6,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
@@ -16,6 +18,20 @@
 namespace layout {
 
 namespace {
+
+// Whether one of the installed families is `family`. Looked up in Qt's list of
+// families, which it fills for any text anyway; QFontDatabase::hasFamily would also
+// run fontconfig's substitution rules for each name asked, a cost that grows with
+// the fonts installed.
+bool isInstalled(const QStringList &installed, const QString &family)
+{
+    // A family that more than one foundry makes is listed once per foundry.
+    const QString withFoundry = family + QLatin1String(" [");
+    return std::any_of(installed.begin(), installed.end(), [&](const QString &name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0 ||
+               name.startsWith(withFoundry, Qt::CaseInsensitive);
+    });
+}
 
 // The family to ask for: the named one where it is installed, else the first
 // installed look-alike, metric-compatible ones first so the layout looks as drawn.
@@ -31,14 +47,14 @@ QString installedFamily(const QString &family)
     auto found = resolved.constFind(family);
     if (found != resolved.constEnd())
         return *found;
+    const QStringList installed = QFontDatabase::families();
+    const auto listed = [&](const QString &name) { return isInstalled(installed, name); };
     QString choice = family;
-    if (!QFontDatabase::hasFamily(family)) {
-        for (const QString &candidate : lookAlikes.value(family)) {
-            if (QFontDatabase::hasFamily(candidate)) {
-                choice = candidate;
-                break;
-            }
-        }
+    if (!listed(family)) {
+        const QStringList candidates = lookAlikes.value(family);
+        const auto first = std::find_if(candidates.begin(), candidates.end(), listed);
+        if (first != candidates.end())
+            choice = *first;
     }
     resolved.insert(family, choice);
     return choice;
@@ -104,8 +120,13 @@ QIcon icon(const QString &name)
     QIcon result;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString file = QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size);
-        if (QFile::exists(file))
-            result.addFile(file, QSize(size, size));
+        if (!QFile::exists(file))
+            continue;
+        // Read as PNG outright: asked to guess, Qt first loads every image format
+        // plugin to ask whether it reads the file.
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        result.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return result;
 }

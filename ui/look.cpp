@@ -1,8 +1,9 @@
 #include "look.h"
 
+#include "fusionstyle.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QStyleFactory>
 #include <QToolTip>
 #include <iterator>
 
@@ -77,7 +78,7 @@ void apply()
 {
     // The colours of the fields and of Figure are palette colours, which Fusion draws
     // on every desktop; some platform styles ignore them.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new FusionStyle);
     // A palette set by the program also drops the theme's palettes for single
     // classes of widget (menus, labels, buttons) and keeps them from coming back.
     QApplication::setPalette(palette());

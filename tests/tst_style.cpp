@@ -1,0 +1,72 @@
+// The program's style draws what Fusion draws, its standard icons included, which it
+// reads only when they are first used.
+#include "fusionstyle.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QStyleFactory>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+class TestStyle : public QObject {
+    Q_OBJECT
+private slots:
+    void standardIconsAreFusions_data();
+    void standardIconsAreFusions();
+    void menuBarOverflowArrowIsFusions();
+};
+
+void TestStyle::standardIconsAreFusions_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("icon");
+    QTest::newRow("menu bar overflow") << QStyle::SP_ToolBarHorizontalExtensionButton;
+    QTest::newRow("message box warning") << QStyle::SP_MessageBoxWarning;
+    QTest::newRow("title bar close") << QStyle::SP_TitleBarCloseButton;
+    QTest::newRow("line edit clear") << QStyle::SP_LineEditClearButton;
+    QTest::newRow("arrow right") << QStyle::SP_ArrowRight;
+}
+
+void TestStyle::standardIconsAreFusions()
+{
+    QFETCH(QStyle::StandardPixmap, icon);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    FusionStyle style;
+    const QIcon expected = fusion->standardIcon(icon);
+    const QIcon deferred = style.standardIcon(icon);
+    QCOMPARE(deferred.isNull(), expected.isNull());
+    QCOMPARE(deferred.availableSizes(), expected.availableSizes());
+    for (const int size : {8, 16, 32}) {
+        QCOMPARE(deferred.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
+        QCOMPARE(deferred.pixmap(size).toImage(), expected.pixmap(size).toImage());
+        QCOMPARE(deferred.pixmap(QSize(size, size), 2.0).toImage(),
+                 expected.pixmap(QSize(size, size), 2.0).toImage());
+        QCOMPARE(deferred.pixmap(size, QIcon::Disabled).toImage(),
+                 expected.pixmap(size, QIcon::Disabled).toImage());
+    }
+    // A copy detached before its first use, as QIcon does before changing one, reads
+    // the icon on its own and gets the same.
+    const QIcon shared = style.standardIcon(icon);
+    QIcon copy = shared;
+    copy.detach();
+    QCOMPARE(copy.pixmap(16).toImage(), expected.pixmap(16).toImage());
+}
+
+// The arrow a menu bar shows when its menus do not fit, drawn with the style in use.
+void TestStyle::menuBarOverflowArrowIsFusions()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    FusionStyle style;
+    QMenuBar bar;
+    bar.setStyle(&style);
+    bar.addMenu(QStringLiteral("&Options"));
+    auto *arrow = bar.findChild<QToolButton *>();
+    QVERIFY(arrow);
+    const QIcon expected =
+        fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
+    QCOMPARE(arrow->icon().pixmap(arrow->iconSize()).toImage(),
+             expected.pixmap(arrow->iconSize()).toImage());
+}
+
+QTEST_MAIN(TestStyle)
+#include "tst_style.moc"
