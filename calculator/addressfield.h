@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 // One of the calculator's eight address fields: digits only, its text selected on
@@ -22,6 +23,18 @@ protected:
 private:
     int limit_;
     QString warning_;
+
+    // Pastes, by each route a line edit takes them, drop what draws nothing before
+    // the length limit applies.
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    bool pastesByKey(const QKeyEvent &event);
+    void pasteFrom(QClipboard::Mode mode);
+    qsizetype room(bool selectionReplaced) const;
 };
 
 // Text set by the program leaves the caret at the start with nothing selected.
