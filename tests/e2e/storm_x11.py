@@ -31,6 +31,7 @@ import time
 import unicodedata
 
 import pyatspi
+from gi.repository import GLib
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
@@ -184,6 +185,15 @@ class Input:
         for name in list(self.keys_down):
             self.key_up(name)
         self.display.sync()
+
+    def pointer_grabbed(self):
+        """Whether another client holds the pointer, so that no click gets through."""
+        status = self.root.grab_pointer(False, 0, X.GrabModeAsync, X.GrabModeAsync, 0, 0,
+                                        X.CurrentTime)
+        if status == X.GrabSuccess:
+            self.display.ungrab_pointer(X.CurrentTime)
+        self.display.sync()
+        return status == X.AlreadyGrabbed
 
     def grab_keyboard(self):
         """Another client, this one, takes the keyboard for a moment."""
@@ -520,7 +530,9 @@ class Storm:
                 continue
             popups = [name for name in visible_windows(self.desktop, self.program.process.pid)
                       if name not in ["Tallyframe"] + SECONDARY]
-            if boxes:  # the calculator is blocked: its activation goes to the box
+            if self.input.pointer_grabbed():  # a drag or a menu of some client's
+                self.input.keys("Escape")
+            elif boxes:  # the calculator is blocked: its activation goes to the box
                 for window_id in self.desktop.window_ids("Tallyframe"):
                     self.activate(window_id)
                 time.sleep(0.1)
@@ -535,7 +547,11 @@ class Storm:
             else:
                 return
             time.sleep(0.2)
-        self.fail("the program would not settle: a box, a menu or a window stays open")
+        roles = [(w.getRoleName(), w.name) for w in self.program.app if w is not None]
+        self.fail(f"the program would not settle: open are"
+                  f" {visible_windows(self.desktop, self.program.process.pid)}, to the"
+                  f" accessibility bus {roles}; the pointer held by another client:"
+                  f" {self.input.pointer_grabbed()}")
 
     def _ended(self):
         code = self.program.process.wait()
@@ -574,6 +590,10 @@ class Storm:
         rng = random.Random(f"{self.seed}/{self.burst_index}/check")
         button = rng.choice([1, 2, 3, 8, 9])
         self._move_to(("Figure", 0.5, 0.5))
+        try:  # a client of the desktop may hold the pointer for a moment
+            wait_for("the pointer to be free", lambda: not self.input.pointer_grabbed())
+        except DesktopError:
+            self.fail("another client keeps the pointer grabbed")
         self.input.button_down(button)
         self.input.button_up(button)
 
@@ -593,7 +613,10 @@ class Storm:
             self.burst_index = index
             self.actions = self.generate(index)
             for action in self.actions:
-                self.run_action(action)
+                try:
+                    self.run_action(action)
+                except GLib.Error:  # the window it aimed at went, the program perhaps too
+                    pass
             self.settle()
             self.check()
             index += 1
