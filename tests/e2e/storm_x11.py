@@ -329,6 +329,12 @@ class Storm:
         pool = ADDRESS + OFFSET + ["Figure"] * (3 if figure_too else 0) + ["desktop", "Reset"]
         return rng.choice(pool), rng.random(), rng.random()
 
+    @staticmethod
+    def _button_for(rng, target):
+        """Any button, but only the left one on the bare desktop, where the others open
+        the window manager's own menus, whose entries would end the desktop."""
+        return 1 if target[0] == "desktop" else rng.choice(BUTTONS)
+
     def _action(self, rng):
         kind = rng.choices(
             ["digit", "key", "ctrl", "alt", "tab", "clipboard", "context", "click", "hold",
@@ -350,14 +356,16 @@ class Storm:
         if kind == "context":
             return ("context", rng.choice(CONTEXT_MENU_KEYS)), 4
         if kind == "click":
-            return ("click", rng.choice(BUTTONS), self._target(rng)), 3
+            target = self._target(rng)
+            return ("click", self._button_for(rng, target), target), 3
         if kind == "hold":
             inner = rng.choice(["none", "keys", "options", "context", "right-click", "grab",
                                 "move", "second-button", "warning"])
             return ("hold", rng.choice(BUTTONS), inner, rng.choice(DIGITS),
                     self._target(rng)), 6
         if kind == "drag":
-            return ("drag", rng.choice([1, 1, 2, 3]), self._target(rng), self._target(rng)), 6
+            start = self._target(rng)
+            return ("drag", self._button_for(rng, start), start, self._target(rng)), 6
         if kind == "double":
             return ("double", self._target(rng, figure_too=False)), 5
         if kind == "middle":
