@@ -8,8 +8,9 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
     dpkg-dev)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
-    python3 python3-pyatspi desktop-file-utils appstream appstream-compose dpkg-dev file binutils
-    lintian devscripts librsvg2-bin man-db python3-debian weston qt6-gtk-platformtheme)
+    python3 python3-pyatspi python3-xlib xclip wmctrl desktop-file-utils appstream appstream-compose
+    dpkg-dev file binutils lintian devscripts librsvg2-bin man-db python3-debian weston
+    qt6-gtk-platformtheme)
 
 usage() {
     cat <<'USAGE'
@@ -85,7 +86,7 @@ test)
     # The storm and the desktop tests mostly wait on their event loops: run them side by side.
     jobs=$(nproc)
     [ "$jobs" -ge 6 ] || jobs=6
-    echo "== widget tests and the event storm under the address, leak and undefined-behaviour sanitizers"
+    echo "== widget tests, desktop tests and the event storms under the address, leak and undefined-behaviour sanitizers"
     ctest --preset asan -j "$jobs"
     echo "== the widget, desktop and install tests on the release build"
     ctest --preset release -j "$jobs"

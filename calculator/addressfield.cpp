@@ -2,10 +2,16 @@
 
 #include "addressfield.h"
 
+#include "pastedtext.h"
 #include "timecode.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <algorithm>
 
 #include <algorithm>
 
@@ -75,6 +81,7 @@ AddressField::AddressField(int limit, const QString &warning, QWidget *parent)
 {
     // Digits come from key presses only, never from an input method's composition.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setValidator(new VisibleTextValidator(this));
 }
 
 double AddressField::value() const
@@ -90,6 +97,10 @@ bool AddressField::isOverLimit() const
 void AddressField::keyPressEvent(QKeyEvent *event)
 {
     if (producesNonDigit(*event)) {
+        event->accept();
+        return;
+    }
+    if (pastesByKey(*event)) {
         event->accept();
         return;
     }
@@ -146,6 +157,74 @@ void AddressField::focusOutEvent(QFocusEvent *event)
     const Selection before = selectionOf(*this);
     QLineEdit::focusOutEvent(event); // drops the selection
     restore(*this, before);
+}
+
+// Shift+Insert, and on X11 also F18 and the Paste key; Ctrl+Shift+Insert pastes the
+// X selection there, as the line edit does.
+bool AddressField::pastesByKey(const QKeyEvent &event)
+{
+    if (!event.matches(QKeySequence::Paste))
+        return false;
+    const bool selection = event.key() == Qt::Key_Insert &&
+                           event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    return true;
+}
+
+void AddressField::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    deselect(); // the middle button pastes the X selection at the caret its press set
+    pasteFrom(QClipboard::Selection);
+    event->accept();
+}
+
+void AddressField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *action : menu->actions()) {
+        if (!action->text().startsWith(QLineEdit::tr("&Paste")))
+            continue;
+        action->disconnect(this);
+        connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// A drop inserts at the drop point with nothing selected, so only the free room counts.
+void AddressField::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData kept;
+    kept.setText(pastableText(event->mimeData()->text(), room(false)));
+    QDropEvent filtered(event->position(), event->possibleActions(), &kept, event->buttons(),
+                        event->modifiers());
+    filtered.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&filtered);
+    event->setDropAction(filtered.dropAction());
+    event->setAccepted(filtered.isAccepted());
+}
+
+void AddressField::pasteFrom(QClipboard::Mode mode)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (pasted.isEmpty() && !hasSelectedText())
+        return; // as a line edit does: an empty paste only replaces a selection
+    insert(pastableText(pasted, room(true)));
+}
+
+// How many characters an insertion may add before the length limit refuses them.
+qsizetype AddressField::room(bool selectionReplaced) const
+{
+    const qsizetype staying = text().size() - (selectionReplaced ? selectedText().size() : 0);
+    return std::max<qsizetype>(0, maxLength() - staying);
 }
 
 void setFieldText(QLineEdit *field, const QString &text)

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 // One of the calculator's eight address fields: digits only, its text selected on
@@ -21,9 +22,17 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Pastes, by each route a line edit takes them, drop what draws nothing before
+    // the length limit applies.
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     bool isEntry(Qt::FocusReason reason) const;
+    bool pastesByKey(const QKeyEvent &event);
+    void pasteFrom(QClipboard::Mode mode);
+    qsizetype room(bool selectionReplaced) const;
 
     int limit_;
     QString warning_;

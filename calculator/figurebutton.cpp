@@ -2,6 +2,7 @@
 
 #include "figurebutton.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 void FigureButton::mousePressEvent(QMouseEvent *event)
@@ -9,13 +10,13 @@ void FigureButton::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         QPushButton::mousePressEvent(event); // the sunken look
     event->accept();                         // keeps the grab for every button
-    if (held_ == Qt::NoButton)
-        window()->installEventFilter(this); // to hear of a modal box during the hold
+    // A held button that is no longer down was let go where Figure never heard it.
+    if (held_ != Qt::NoButton && !event->buttons().testFlag(held_))
+        endHold();
     // A second button going down during a hold belongs to that hold.
     if (held_ != Qt::NoButton && held_ != event->button())
         return;
-    held_ = event->button();
-    emit mouseDown();
+    startHold(event->button());
 }
 
 void FigureButton::mouseReleaseEvent(QMouseEvent *event)
@@ -30,14 +31,44 @@ void FigureButton::mouseReleaseEvent(QMouseEvent *event)
 
 bool FigureButton::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window() && event->type() == QEvent::WindowBlocked && held_ != Qt::NoButton)
+    if (held_ != Qt::NoButton && takesTheMouse(watched, *event))
         endHold();
     return QPushButton::eventFilter(watched, event);
 }
 
+// Seen through the application-wide filter that a hold installs: Qt tells Figure
+// nothing when the mouse is taken from it, so the hold watches for what takes it.
+bool FigureButton::takesTheMouse(QObject *watched, const QEvent &event) const
+{
+    switch (event.type()) {
+    case QEvent::Show: {
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        return widget && widget->windowType() == Qt::Popup; // menus grab the mouse
+    }
+    case QEvent::WindowBlocked:    // a modal box
+    case QEvent::WindowDeactivate: // another window, or a grab by another client
+        return watched == window();
+    case QEvent::MouseButtonRelease: // the held button let go over something else
+        return watched != this && qobject_cast<const QWidget *>(watched) &&
+               static_cast<const QMouseEvent &>(event).button() == held_;
+    default:
+        return false;
+    }
+}
+
+void FigureButton::startHold(Qt::MouseButton button)
+{
+    if (held_ == Qt::NoButton)
+        qApp->installEventFilter(this);
+    held_ = button;
+    emit mouseDown();
+}
+
 void FigureButton::endHold()
 {
-    window()->removeEventFilter(this);
+    qApp->removeEventFilter(this);
     held_ = Qt::NoButton;
+    if (isDown())
+        setDown(false); // the left button's sunken look, whose release went elsewhere
     emit mouseUp();
 }

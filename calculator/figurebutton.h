@@ -6,8 +6,9 @@
 
 // Figure works on mouse buttons only: any button going down over it starts a hold,
 // and that same button coming up ends it, wherever the pointer is by then (the
-// press takes Qt's implicit mouse grab). Space and Enter do nothing here. A modal
-// box that opens during a hold takes the grab; the hold then ends there, as if let go.
+// press takes Qt's implicit mouse grab). Space and Enter do nothing here. Whatever
+// takes the mouse from Figure during a hold (a popup menu, a modal box, another
+// window taking the activation) ends the hold there, as if let go.
 class FigureButton : public QPushButton {
     Q_OBJECT
 public:
@@ -23,7 +24,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void startHold(Qt::MouseButton button);
     void endHold();
+    bool takesTheMouse(QObject *watched, const QEvent &event) const;
 
     Qt::MouseButton held_ = Qt::NoButton;
 };

@@ -3,10 +3,12 @@
 #include "form1.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 
 namespace {
 
@@ -62,11 +64,14 @@ private slots:
     void changeWhileBoxOpenWaitsItsTurn();
     void pastedTextThatSpellsNoNumberNeverWarns_data();
     void pastedTextThatSpellsNoNumberNeverWarns();
+    void pasteKeepsOnlyWhatDraws_data();
+    void pasteKeepsOnlyWhatDraws();
 
 private:
     QLineEdit *field(const char *name) const { return form->findChild<QLineEdit *>(name); }
     void press(QWidget *target, const Key &key);
     void enter(QLineEdit *target);
+    QString chooseFromContextMenu(QLineEdit *target, const QString &entry);
 
     Form1 *form = nullptr;
     MessageBoxAnswerer *answerer = nullptr;
@@ -245,30 +250,40 @@ void TestAddressFields::copyAndCutKeysStillWork()
     QVERIFY(answerer->seen.isEmpty());
 }
 
+// Opens the field's context menu and triggers the entry whose text starts with entry;
+// gives that entry's whole text, or nothing when the menu has no such entry.
+QString TestAddressFields::chooseFromContextMenu(QLineEdit *target, const QString &entry)
+{
+    QString chosen;
+    QTimer::singleShot(0, this, [&] { // the menu pops up without blocking
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QAction *found = nullptr;
+        for (QAction *action : menu ? menu->actions() : QList<QAction *>{}) {
+            if (action->text().startsWith(entry))
+                found = action;
+        }
+        if (found) {
+            chosen = found->text();
+            found->trigger();
+        }
+        if (menu)
+            menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
+                            target->mapToGlobal(target->rect().center()));
+    QApplication::sendEvent(target, &event);
+    if (!QTest::qWaitFor([&] { return !chosen.isEmpty(); }, 1000))
+        return {};
+    return chosen;
+}
+
 void TestAddressFields::contextMenuPastesTwoCharacters()
 {
     QLineEdit *frames = field("SlaveFrames");
     enter(frames);
     QApplication::clipboard()->setText(QStringLiteral("1234"));
-    QString pasteText;
-    QTimer::singleShot(0, this, [&] { // the menu pops up without blocking
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QAction *paste = nullptr;
-        for (QAction *action : menu ? menu->actions() : QList<QAction *>{}) {
-            if (action->text().startsWith(QStringLiteral("&Paste")))
-                paste = action;
-        }
-        if (paste) {
-            pasteText = paste->text();
-            paste->trigger();
-        }
-        if (menu)
-            menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, frames->rect().center(),
-                            frames->mapToGlobal(frames->rect().center()));
-    QApplication::sendEvent(frames, &event);
-    QTRY_VERIFY2(!pasteText.isEmpty(), "the context menu has no Paste entry");
+    QVERIFY2(!chooseFromContextMenu(frames, QStringLiteral("&Paste")).isEmpty(),
+             "the context menu has no Paste entry");
     QCOMPARE(frames->text(), QStringLiteral("12"));
 }
 
@@ -580,6 +595,97 @@ void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns()
     QCOMPARE(answerer->seen.size(), warnings);
     for (const char *other : {"MasterHours", "MasterMinutes", "MasterSeconds", "SlaveFrames"})
         QCOMPARE(field(other)->text(), QStringLiteral("00"));
+}
+
+namespace {
+enum class PasteRoute { ShiftInsert, ContextMenu, Drop, AccessibleInsert };
+} // namespace
+Q_DECLARE_METATYPE(PasteRoute)
+
+// What draws nothing never stays in a field, whatever brings it, so that a field
+// counts what it shows. The paste routes drop it before the two-character limit
+// applies; the accessible insertion, which sets the whole text, after it.
+void TestAddressFields::pasteKeepsOnlyWhatDraws_data()
+{
+    QTest::addColumn<PasteRoute>("route");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("counted"); // the frames Figure then finds
+
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const struct {
+        const char *name;
+        QString pasted, shown;
+        int counted;
+    } pastes[] = {
+        {"right-to-left mark", QString::fromUcs4(U"\u200F1"), "1", 1},
+        {"right-to-left override", QString::fromUcs4(U"\u202E7"), "7", 7},
+        {"soft hyphen", QString::fromUcs4(U"\u00AD9"), "9", 9},
+        {"NUL", QString(QChar(0)) + "1", "1", 1},
+        {"tab", "2\t", "2", 2},
+        {"emoji the limit would split", "5" + emoji, "5", 5},
+        {"emoji whole", emoji, emoji, 0},
+        {"tag character, a pair", QString::fromUcs4(U"\U000E00313"), "3", 3},
+        {"lone low surrogate", QString(QChar(0xDC00)) + "4", "4", 4},
+        {"letters kept", "7x", "7x", 0},
+    };
+    const std::pair<const char *, PasteRoute> routes[] = {{"shift+insert", PasteRoute::ShiftInsert},
+                                                          {"context menu", PasteRoute::ContextMenu},
+                                                          {"drop", PasteRoute::Drop}};
+    for (const auto &[routeName, route] : routes) {
+        for (const auto &paste : pastes)
+            QTest::addRow("%s, %s", routeName, paste.name)
+                << route << paste.pasted << paste.shown << paste.counted;
+        QTest::addRow("%s, dropped before the limit", routeName)
+            << route << QString::fromUcs4(U"\u200F\u202E12") << "12" << 12;
+    }
+    QTest::newRow("accessible insert, format character")
+        << PasteRoute::AccessibleInsert << QString::fromUcs4(U"\u200F1") << "1" << 1;
+    QTest::newRow("accessible insert, cut by the limit")
+        << PasteRoute::AccessibleInsert << QString::fromUcs4(U"\u200F\u202E12") << "" << 0;
+    QTest::newRow("accessible insert, emoji the limit splits")
+        << PasteRoute::AccessibleInsert << "5" + emoji << "5" << 5;
+}
+
+void TestAddressFields::pasteKeepsOnlyWhatDraws()
+{
+    QFETCH(PasteRoute, route);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, counted);
+
+    QLineEdit *frames = field("MasterFrames");
+    enter(frames); // "00" selected
+    QTest::keyClick(frames, Qt::Key_Delete);
+    QApplication::clipboard()->setText(pasted);
+    switch (route) {
+    case PasteRoute::ShiftInsert:
+        QTest::keyClick(frames, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteRoute::ContextMenu:
+        QVERIFY(!chooseFromContextMenu(frames, QStringLiteral("&Paste")).isEmpty());
+        break;
+    case PasteRoute::Drop: {
+        QMimeData data;
+        data.setText(pasted);
+        QDragEnterEvent enter(frames->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(frames, &enter);
+        QDropEvent drop(frames->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(frames, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    case PasteRoute::AccessibleInsert:
+        QAccessible::queryAccessibleInterface(frames)->editableTextInterface()->insertText(0,
+                                                                                           pasted);
+        break;
+    }
+    QCOMPARE(frames->text(), shown);
+
+    QWidget *figure = form->findChild<QWidget *>("Figure");
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, windowPos(figure));
+    QCOMPARE(field("OffsetFrames")->text(), QString::number(counted));
+    QVERIFY(answerer->seen.isEmpty());
 }
 
 QTEST_MAIN(TestAddressFields)

@@ -71,6 +71,8 @@ private slots:
     void secondButtonDuringHoldIsIgnored_data();
     void secondButtonDuringHoldIsIgnored();
     void warningDuringHoldEndsIt();
+    void holdEndsWhenFigureLosesTheMouse_data();
+    void holdEndsWhenFigureLosesTheMouse();
     void keyboardOnFigureComputesNothing_data();
     void keyboardOnFigureComputesNothing();
     void textThatSpellsNoNumberCountsAsZero_data();
@@ -397,6 +399,62 @@ void TestForm1::warningDuringHoldEndsIt()
     QTest::mousePress(window, Qt::RightButton, {}, at); // a new hold of another button
     QTest::mouseRelease(window, Qt::RightButton, {}, at);
     QCOMPARE(offsetTexts(), (QStringList{"1", "15", "0", "8"}));
+}
+
+// What takes the mouse from Figure during a hold: the release then goes elsewhere
+// or nowhere, so the hold ends at once, as if let go.
+enum class Interruption { OptionsMenu, OtherWindowActivated };
+Q_DECLARE_METATYPE(Interruption)
+
+void TestForm1::holdEndsWhenFigureLosesTheMouse_data()
+{
+    QTest::addColumn<Qt::MouseButton>("held");
+    QTest::addColumn<Interruption>("interruption");
+    QTest::newRow("left held, Options menu") << Qt::LeftButton << Interruption::OptionsMenu;
+    QTest::newRow("right held, Options menu") << Qt::RightButton << Interruption::OptionsMenu;
+    QTest::newRow("middle held, Options menu") << Qt::MiddleButton << Interruption::OptionsMenu;
+    QTest::newRow("left held, another window activated")
+        << Qt::LeftButton << Interruption::OtherWindowActivated;
+    QTest::newRow("right held, another window activated")
+        << Qt::RightButton << Interruption::OtherWindowActivated;
+}
+
+void TestForm1::holdEndsWhenFigureLosesTheMouse()
+{
+    QFETCH(Qt::MouseButton, held);
+    QFETCH(Interruption, interruption);
+
+    typeAddresses({"00", "00", "00", "05"}, {"00", "00", "00", "00"});
+    const QPoint at = windowPos(widget("Figure"));
+    QWindow *window = form->windowHandle();
+    QTest::mousePress(window, held, {}, at);
+    QCOMPARE(offsetTexts(), (QStringList{"00", "00", "00", "00"}));
+    QWidget other;
+    if (interruption == Interruption::OptionsMenu) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+    } else {
+        showAndActivate(&other);
+    }
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "5"}));
+    QTest::mouseRelease(window, held, {}, at);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    other.hide();
+    reactivate(form);
+
+    // Every button works again at once.
+    int frames = 7;
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        QLineEdit *masterFrames = field("MasterFrames");
+        masterFrames->setFocus(Qt::TabFocusReason);
+        masterFrames->selectAll();
+        typeKeys(form, QString::number(frames));
+        figure(button);
+        QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", QString::number(frames)}));
+        frames += 2;
+    }
 }
 
 void TestForm1::keyboardOnFigureComputesNothing_data()

@@ -113,6 +113,7 @@ class Desktop:
             "DISPLAY": f":{number}",
             "XDG_RUNTIME_DIR": runtime,
             "LANG": "C.UTF-8",
+            **sanitizer_options(),
         }
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                           env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -364,3 +365,53 @@ def trigger(program, entry):
     action = item.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+# -- the X selections, owned from outside the program ---------------------------------
+
+def _xclip(desktop, selection, *args, **kwargs):
+    return subprocess.run(["xclip", "-selection", selection, *args], env=desktop.env, **kwargs)
+
+
+def read_selection(desktop, selection, target="UTF8_STRING"):
+    """What the owner of the selection ("clipboard" or "primary") gives for target."""
+    return _xclip(desktop, selection, "-o", "-t", target, capture_output=True, timeout=WAIT).stdout
+
+
+def own_selection(desktop, selection, data, target="UTF8_STRING"):
+    """Makes an xclip, another X client, own the selection with data (bytes) offered as
+    target only; it serves requests until another owner takes the selection."""
+    owners = desktop.__dict__.setdefault("selection_owners", {})
+    previous = owners.get(selection)
+    owner = subprocess.Popen(["xclip", "-quiet", "-selection", selection, "-t", target, "-i"],
+                             env=desktop.env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL, start_new_session=True)
+    desktop.processes.append(owner)
+    owners[selection] = owner
+    owner.stdin.write(data)
+    owner.stdin.close()
+
+    def owned():  # the last owner that xclip was gives way when the new one takes over
+        return ((previous is None or previous.poll() is not None)
+                and read_selection(desktop, selection, target) == data)
+    wait_for(f"xclip to own the {selection} selection", owned, timeout=3 * WAIT)
+    return owner
+
+
+def sanitizer_options():
+    """The sanitizer build's options, passed on to the program from the test's own
+    environment (CTest's asan preset sets them); none for other builds."""
+    names = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
+    return {name: os.environ[name] for name in names if name in os.environ}
+
+
+def visible_windows(desktop, pid):
+    """The titles of the visible X windows of process pid, popup menus included (those
+    carry the program's name)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           env=desktop.env, capture_output=True, text=True).stdout.split()
+    names = []
+    for window_id in found:
+        names.append(subprocess.run(["xdotool", "getwindowname", window_id], env=desktop.env,
+                                    capture_output=True, text=True).stdout.strip())
+    return names

@@ -86,6 +86,19 @@ int eventsPerSeed()
     return given > 0 ? given : 40000;
 }
 
+// Counts the times a window loses the activation: a hold on Figure ends there.
+class DeactivationCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::WindowDeactivate;
+        return false;
+    }
+};
+
 } // namespace
 
 class Storm {
@@ -100,6 +113,7 @@ public:
     bool run(int events)
     {
         form_ = new Form1;
+        form_->installEventFilter(&deactivations_);
         new WindowOpener(form_);
         form_->show();
         form_->activateWindow();
@@ -210,6 +224,7 @@ private:
             total_ = expectedOffset(atPress_);
             red_ = true;
             warningsAtPress_ = answerer_->seen.size();
+            deactivationsAtPress_ = deactivations_.count;
             holdEnded_ = false;
         }
         QTest::mousePress(form_->windowHandle(), button, {}, windowPos(figure));
@@ -400,7 +415,9 @@ private:
 
     bool check()
     {
-        if (held_ != Qt::NoButton && !holdEnded_ && answerer_->seen.size() > warningsAtPress_) {
+        if (held_ != Qt::NoButton && !holdEnded_ &&
+            (answerer_->seen.size() > warningsAtPress_ ||
+             deactivations_.count > deactivationsAtPress_)) {
             holdEnded_ = true;
             shown_ = splitTexts(total_);
         }
@@ -452,7 +469,9 @@ private:
     quint64 seed_;
     const MessageBoxAnswerer *answerer_;
     qsizetype warningsAtPress_ = 0;
-    bool holdEnded_ = false; // by a warning box, which shows the offset at once
+    DeactivationCounter deactivations_;
+    int deactivationsAtPress_ = 0;
+    bool holdEnded_ = false; // by a warning box or a lost activation: shows the offset at once
     Form1 *form_ = nullptr;
     QList<QLineEdit *> address_, offset_;
     QStringList shown_, atPress_;

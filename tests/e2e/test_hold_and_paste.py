@@ -1,0 +1,201 @@
+"""End-to-end: a Figure hold that loses the mouse, and pastes of text that draws
+nothing, on the real X desktop."""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+from Xlib import X, display
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Desktop, own_selection, visible_windows, wait_for  # noqa: E402
+
+EXECUTABLE = os.environ.get("TALLYFRAME", "tallyframe")
+ADDRESS = ["Master hours", "Master minutes", "Master seconds", "Master frames",
+           "Slave hours", "Slave minutes", "Slave seconds", "Slave frames"]
+OFFSET = ["Offset hours", "Offset minutes", "Offset seconds", "Offset frames"]
+RED = (255, 0, 0)
+
+desktop = None
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop().__enter__()
+
+
+def tearDownModule():
+    desktop.close()
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.program = desktop.launch(EXECUTABLE)
+        self.calculator = self.program.window("Tallyframe")
+        self.program.activate("Tallyframe")
+
+    def tearDown(self):
+        desktop._end(self.program.process)
+
+    def field(self, name):
+        return self.program.find(self.calculator, "text", name)
+
+    def figure_button(self):
+        return self.program.find(self.calculator, "push button", "Figure")
+
+    def texts(self, names):
+        return [self.program.text(self.field(name)) for name in names]
+
+    def wait_for_offset(self, expected):
+        wait_for(f"the offset to read {expected}", lambda: self.texts(OFFSET) == expected)
+
+    def empty_master_frames(self):
+        """Selects Master frames by a double click and deletes its text."""
+        x, y = self.program.centre(self.field("Master frames"))
+        desktop.xdotool("mousemove", "--sync", x, y, "click", "--repeat", "2", "1")
+        desktop.keys("Delete")
+        wait_for("Master frames to be empty", lambda: self.texts(ADDRESS)[3] == "")
+
+    def set_master_frames(self, digits):
+        self.empty_master_frames()
+        desktop.type(digits)
+        wait_for(f"Master frames to read {digits}", lambda: self.texts(ADDRESS)[3] == digits)
+
+
+class HoldTest(ProgramTest):
+    """A hold of any button on Figure that something takes the mouse from ends at once
+    as if let go, and every button works again straight after."""
+
+    def hold(self, button):
+        desktop.keys("Tab", "Tab", "Tab", "0", "5")  # Master frames "05"
+        wait_for("Master frames to read 05", lambda: self.texts(ADDRESS)[3] == "05")
+        self.program.press(self.figure_button(), button)
+        wait_for("the caption to turn red", lambda: self.caption_is_red())
+
+    def caption_is_red(self):
+        caption = self.program.find(self.calculator, "label", "OFFSET")
+        return RED in desktop.pixels(self.program.box(caption))
+
+    def every_button_works_again(self):
+        for frames, button in (("07", 3), ("09", 2), ("11", 1)):
+            self.set_master_frames(frames)
+            self.program.click(self.figure_button(), button)
+            self.wait_for_offset(["0", "0", "0", str(int(frames))])
+
+    def popup_during_hold(self, button, open_popup):
+        self.hold(button)
+        open_popup()
+        time.sleep(0.3)  # the menu is up and has the mouse
+        desktop.xdotool("mouseup", button)
+        desktop.keys("Escape")
+        self.wait_for_offset(["0", "0", "0", "5"])
+        self.every_button_works_again()
+
+    def options_menu(self):
+        desktop.keys("alt+o")
+
+    def context_menu(self):
+        desktop.keys("shift+Tab", "Menu")  # back to an address field, its context menu
+
+    def test_options_menu_during_left_hold(self):
+        self.popup_during_hold(1, self.options_menu)
+
+    def test_options_menu_during_middle_hold(self):
+        self.popup_during_hold(2, self.options_menu)
+
+    def test_options_menu_during_right_hold(self):
+        self.popup_during_hold(3, self.options_menu)
+
+    def test_context_menu_during_left_hold(self):
+        self.popup_during_hold(1, self.context_menu)
+
+    def test_context_menu_during_middle_hold(self):
+        self.popup_during_hold(2, self.context_menu)
+
+    def test_context_menu_during_right_hold(self):
+        self.popup_during_hold(3, self.context_menu)
+
+    def test_another_window_takes_the_activation(self):
+        self.hold(3)
+        other = subprocess.Popen(["xmessage", "-title", "Another client", "another client"],
+                                 env=desktop.env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        try:
+            window = wait_for("the other window", lambda: desktop.window_ids("Another client"))[0]
+            desktop.xdotool("windowactivate", "--sync", window)
+            self.wait_for_offset(["0", "0", "0", "5"])  # before the button comes up
+        finally:
+            other.kill()
+            other.wait()
+        desktop.xdotool("mouseup", 3)
+        self.program.activate("Tallyframe")
+        self.every_button_works_again()
+
+    def test_another_client_grabs_the_keyboard(self):
+        self.hold(2)
+        other = display.Display(desktop.env["DISPLAY"])
+        try:
+            status = other.screen().root.grab_keyboard(False, X.GrabModeAsync, X.GrabModeAsync,
+                                                       X.CurrentTime)
+            self.assertEqual(status, X.GrabSuccess)
+            other.sync()
+            self.wait_for_offset(["0", "0", "0", "5"])  # before the button comes up
+        finally:
+            other.ungrab_keyboard(X.CurrentTime)
+            other.close()
+        desktop.xdotool("mouseup", 2)
+        self.program.activate("Tallyframe")
+        self.every_button_works_again()
+
+
+# Pasted text, what Master frames then shows, and what Figure counts for it.
+PASTES = [
+    ("\u200f1".encode(), "1", 1),           # right-to-left mark
+    ("\u202e7".encode(), "7", 7),           # right-to-left override
+    (b"\x001", "1", 1),                     # NUL
+    (b"2\t", "2", 2),                       # tab
+    ("5\U0001F600".encode(), "5", 5),       # the limit would split the emoji
+    ("\u200f\u202e12".encode(), "12", 12),  # dropped before the limit
+    (b"7x", "7x", 0),                       # kept, and reads as no number
+]
+
+
+class PasteTest(ProgramTest):
+    """Whatever the route, a paste drops what draws nothing before the two-character
+    limit, and the field counts what it shows."""
+
+    def paste_each(self, selection, paste):
+        for data, shown, counted in PASTES:
+            with self.subTest(pasted=data):
+                self.empty_master_frames()  # before the selection is owned: a double
+                own_selection(desktop, selection, data)  # click makes its own
+                paste()
+                wait_for(f"the paste of {data!r}", lambda: self.texts(ADDRESS)[3] != "")
+                self.assertEqual(self.texts(ADDRESS)[3], shown)
+                self.program.click(self.figure_button(), 3)
+                self.wait_for_offset(["0", "0", "0", str(counted)])
+
+    def test_shift_insert(self):
+        self.paste_each("clipboard", lambda: desktop.keys("shift+Insert"))
+
+    def test_paste_key(self):
+        self.paste_each("clipboard", lambda: desktop.keys("F18"))  # Paste on X11 keyboards
+
+    def test_context_menu_paste(self):
+        def paste():
+            desktop.keys("Menu")
+            wait_for("the context menu", lambda: "tallyframe" in visible_windows(
+                desktop, self.program.process.pid))
+            desktop.keys("p")
+        self.paste_each("clipboard", paste)
+
+    def test_middle_button_pastes_the_selection(self):
+        def paste():
+            x, y = self.program.centre(self.field("Master frames"))
+            desktop.xdotool("mousemove", "--sync", x, y, "click", "2")
+        self.paste_each("primary", paste)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
