@@ -2,7 +2,10 @@
 
 #include "figurebutton.h"
 
+#include "flatbuttonlook.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 
 void FigureButton::mousePressEvent(QMouseEvent *event)
 {
@@ -40,4 +43,12 @@ void FigureButton::endHold()
     window()->removeEventFilter(this);
     held_ = Qt::NoButton;
     emit mouseUp();
+}
+
+// Drawn flat in its own blue: Fusion would wash the blue out to a pale one that white
+// text cannot be read on, held down or not.
+void FigureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFlatButton(painter, *this);
 }

@@ -141,12 +141,6 @@ void Form1::buildButtons(QWidget *frame)
     palette.setColor(QPalette::Button, Blue);
     palette.setColor(QPalette::ButtonText, White);
     figure->setPalette(palette);
-    // Fusion would wash the blue out to a pale one that white text cannot be read on,
-    // held down or not; drawn flat, the button shows its blue as it is.
-    figure->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
-                       " border-radius: 3px; } QPushButton:pressed { background-color: %3; }")
-            .arg(Blue.name(), White.name(), Blue.darker(150).name()));
     connect(figure, &FigureButton::mouseDown, this, &Form1::figureOffset);
     connect(figure, &FigureButton::mouseUp, this, &Form1::showOffset);
 
