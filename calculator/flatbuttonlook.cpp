@@ -7,11 +7,62 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace {
 
 constexpr int Radius = 3;
 constexpr int BorderDarkness = 150; // QColor::darker's factor
+
+// An eighth of the circle in `box`, from angle `from` to `to` (degrees, counter-clockwise
+// from three o'clock, multiples of 45 one of which is a multiple of 90): half of the
+// quadrant's cubic curve, as QPainter::drawArc draws it, made without trigonometry
+// (which would page in a good part of the maths library for these eight arcs).
+QPainterPath eighth(const QRectF &box, int from, int to)
+{
+    const int base = ((std::min(from, to) % 360) + 360) % 360 / 90 * 90;
+    const QPointF centre = box.center();
+    const qreal radius = box.width() / 2;
+    // cos and sin of a multiple of 90 degrees, y growing downwards
+    const auto unit = [](int degrees) {
+        switch ((degrees / 90) % 4) {
+        case 0:
+            return QPointF(1, 0);
+        case 1:
+            return QPointF(0, -1);
+        case 2:
+            return QPointF(-1, 0);
+        default:
+            return QPointF(0, 1);
+        }
+    };
+    constexpr qreal Kappa = 0.5522847498; // Qt's control point distance for a quadrant
+    const QPointF start = unit(base), end = unit(base + 90);
+    const QPointF p0 = centre + radius * start, p3 = centre + radius * end;
+    const QPointF p1 = p0 + Kappa * radius * end, p2 = p3 + Kappa * radius * start;
+    // de Casteljau at the middle
+    const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
+    const QPointF ab = (a + b) / 2, bc = (b + c) / 2, middle = (ab + bc) / 2;
+    const bool firstHalf = std::min(from, to) % 90 == 0;
+    const bool forwards = to > from;
+    QPainterPath path;
+    if (firstHalf == forwards) {
+        if (firstHalf) {
+            path.moveTo(p0);
+            path.cubicTo(a, ab, middle);
+        } else {
+            path.moveTo(p3);
+            path.cubicTo(c, bc, middle);
+        }
+    } else if (firstHalf) {
+        path.moveTo(middle);
+        path.cubicTo(ab, a, p0);
+    } else {
+        path.moveTo(middle);
+        path.cubicTo(bc, c, p3);
+    }
+    return path;
+}
 
 // A one-pixel line: each edge's straight part between the corners, then the eighths of
 // the corners' quarter circles on its side, bottom, right, left, top, so that the
@@ -49,8 +100,10 @@ void drawBorder(QPainter &painter, const QRect &rect, const QColor &color)
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         for (const auto &arc : edge.arcs)
-            painter.drawArc(QRectF(arc.circle + QPointF(0.5, 0.5), QSizeF(diameter, diameter)),
-                            arc.start * 16, arc.span * 16);
+            painter.strokePath(
+                eighth(QRectF(arc.circle + QPointF(0.5, 0.5), QSizeF(diameter, diameter)),
+                       arc.start, arc.start + arc.span),
+                pen);
     }
     painter.restore();
 }
