@@ -58,7 +58,6 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowIcon(layout::icon(QStringLiteral("tallyframe")));
     buildMenu();
     auto *client = new QWidget(this);
     client->setObjectName("ClientArea");
@@ -70,6 +69,20 @@ Form1::Form1(QWidget *parent)
     layout::placeWindow(this, ClientArea);
     resize(width(), height() + menuBar()->sizeHint().height());
     address_.front()->setFocus();
+}
+
+// The window icon reaches the window manager as one property holding all seven sizes,
+// a third of a megabyte; given once the window is first drawn, it no longer holds up
+// the window's first appearance. The title bar takes it as soon as it is set.
+void Form1::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (iconAsked_)
+        return;
+    iconAsked_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowIcon(layout::icon(QStringLiteral("tallyframe"))); },
+        Qt::QueuedConnection);
 }
 
 QWidget *Form1::buildFrame(QWidget *client)
