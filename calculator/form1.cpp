@@ -72,11 +72,11 @@ Form1::Form1(QWidget *parent)
 }
 
 // The window icon reaches the window manager as one property holding all seven sizes,
-// a third of a megabyte; given once the window is first drawn, it no longer holds up
-// the window's first appearance. The title bar takes it as soon as it is set.
-void Form1::paintEvent(QPaintEvent *event)
+// a third of a megabyte. Given once the window is shown, it follows the request to map
+// the window instead of holding it up, and is still there before the first paint.
+void Form1::showEvent(QShowEvent *event)
 {
-    QMainWindow::paintEvent(event);
+    QMainWindow::showEvent(event);
     if (iconAsked_)
         return;
     iconAsked_ = true;

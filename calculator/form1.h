@@ -34,7 +34,7 @@ signals:
     void aboutRequested();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildFrame(QWidget *client);

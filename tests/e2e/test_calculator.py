@@ -199,7 +199,7 @@ class CalculatorTest(unittest.TestCase):
             raw = subprocess.run(["xprop", "-id", str(calculator), "-f", "_NET_WM_ICON", "32c",
                                   "_NET_WM_ICON"], env=desktop.env, capture_output=True, text=True,
                                  check=True).stdout
-            if "=" not in raw:  # given once the window is first drawn
+            if "=" not in raw:  # given once the window is shown
                 return None
             values = [int(v) for v in raw.split("=", 1)[1].replace(",", " ").split()]
             sizes = []
