@@ -125,8 +125,6 @@ void drawFlatButton(QPainter &painter, const QPushButton &button)
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
-    if (button.isDown())
-        option.state |= QStyle::State_Sunken;
     const QColor fill = option.palette.color(QPalette::Button);
     const QColor border = fill.darker(BorderDarkness);
     const QRect rect = option.rect;
@@ -137,14 +135,14 @@ void drawFlatButton(QPainter &painter, const QPushButton &button)
     painter.restore();
     drawBorder(painter, rect, border);
 
+    const QRect contents = rect.adjusted(1, 1, -1, -1); // inside the border
     QStyle *style = button.style();
-    style->drawItemText(&painter, rect.adjusted(1, 1, -1, -1),
-                        Qt::AlignCenter | Qt::TextShowMnemonic, option.palette, true, option.text,
-                        QPalette::ButtonText);
+    style->drawItemText(&painter, contents, Qt::AlignCenter | Qt::TextShowMnemonic, option.palette,
+                        true, option.text, QPalette::ButtonText);
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
-        focus.rect = style->subElementRect(QStyle::SE_PushButtonFocusRect, &option, &button);
+        focus.rect = contents;
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &button);
     }
 }
