@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
     look::apply();
     Form1 window;
     // What a title bar shows for a window without an icon of its own: the program's,
-    // shared with the calculator rather than decoded again.
-    QApplication::setWindowIcon(window.windowIcon());
+    // shared with the calculator once it has one rather than decoded again.
+    QObject::connect(&window, &QWidget::windowIconChanged, &QApplication::setWindowIcon);
     new WindowOpener(&window);
     window.show();
     return QApplication::exec();

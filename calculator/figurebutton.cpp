@@ -2,8 +2,11 @@
 
 #include "figurebutton.h"
 
+#include "flatbuttonlook.h"
+
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 void FigureButton::mousePressEvent(QMouseEvent *event)
 {
@@ -71,4 +74,12 @@ void FigureButton::endHold()
     if (isDown())
         setDown(false); // the left button's sunken look, whose release went elsewhere
     emit mouseUp();
+}
+
+// Drawn flat in its own blue: Fusion would wash the blue out to a pale one that white
+// text cannot be read on, held down or not.
+void FigureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFlatButton(painter, *this);
 }

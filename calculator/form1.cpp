@@ -58,7 +58,6 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowIcon(layout::icon(QStringLiteral("tallyframe")));
     buildMenu();
     auto *client = new QWidget(this);
     client->setObjectName("ClientArea");
@@ -70,6 +69,20 @@ Form1::Form1(QWidget *parent)
     layout::placeWindow(this, ClientArea);
     resize(width(), height() + menuBar()->sizeHint().height());
     address_.front()->setFocus();
+}
+
+// The window icon reaches the window manager as one property holding all seven sizes,
+// a third of a megabyte. Given once the window is shown, it follows the request to map
+// the window instead of holding it up, and is still there before the first paint.
+void Form1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (iconAsked_)
+        return;
+    iconAsked_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowIcon(layout::icon(QStringLiteral("tallyframe"))); },
+        Qt::QueuedConnection);
 }
 
 QWidget *Form1::buildFrame(QWidget *client)
@@ -141,12 +154,6 @@ void Form1::buildButtons(QWidget *frame)
     palette.setColor(QPalette::Button, Blue);
     palette.setColor(QPalette::ButtonText, White);
     figure->setPalette(palette);
-    // Fusion would wash the blue out to a pale one that white text cannot be read on,
-    // held down or not; drawn flat, the button shows its blue as it is.
-    figure->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
-                       " border-radius: 3px; } QPushButton:pressed { background-color: %3; }")
-            .arg(Blue.name(), White.name(), Blue.darker(150).name()));
     connect(figure, &FigureButton::mouseDown, this, &Form1::figureOffset);
     connect(figure, &FigureButton::mouseUp, this, &Form1::showOffset);
 

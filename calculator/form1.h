@@ -33,6 +33,9 @@ signals:
     void instructionsRequested();
     void aboutRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *buildFrame(QWidget *client);
     void buildFields(QWidget *frame);
@@ -53,5 +56,6 @@ private:
     std::array<QLineEdit *, 4> offset_{};
     QLabel *offsetCaption_ = nullptr;
     std::int32_t totalOffset_ = 0;
+    bool iconAsked_ = false;
     RangeWarning rangeWarning_{this};
 };

@@ -49,6 +49,9 @@ QList<int> inkColumns(QLineEdit *field)
     return columns;
 }
 const QColor Red(0xFF, 0x00, 0x00);
+// Figure's own blue, and the darker one of its border and of its held-down ground.
+const QColor FigureBlue(0x00, 0x00, 0xFF);
+const QColor FigureDarkBlue(0x00, 0x00, 0xAA);
 
 } // namespace
 
@@ -67,6 +70,8 @@ private slots:
     void offsetTextsAreDrawnWhole_data();
     void offsetTextsAreDrawnWhole();
     void holdingFigureShowsRedCaptionAndOldOffset();
+    void figureIsFlatBlueWithWhiteText_data();
+    void figureIsFlatBlueWithWhiteText();
     void releaseAwayFromFigureStillShows();
     void secondButtonDuringHoldIsIgnored_data();
     void secondButtonDuringHoldIsIgnored();
@@ -327,6 +332,41 @@ void TestForm1::holdingFigureShowsRedCaptionAndOldOffset()
     QCOMPARE(form->totalOffset(), 108000 - (59 * 30 + 29));
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
     QCOMPARE(offsetTexts(), (QStringList{"0", "59", "0", "1"}));
+}
+
+void TestForm1::figureIsFlatBlueWithWhiteText_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QColor>("ground");
+    QTest::newRow("up") << false << FigureBlue;
+    QTest::newRow("held down") << true << FigureDarkBlue;
+}
+
+// One blue all over, not a style's gradient; a thin darker border with rounded corners.
+void TestForm1::figureIsFlatBlueWithWhiteText()
+{
+    QFETCH(bool, held);
+    QFETCH(QColor, ground);
+    QWidget *figure = widget("Figure");
+    if (held)
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
+    const QImage image = figure->grab().toImage();
+    if (held)
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
+    const int middle = image.height() / 2;
+    for (const int y : {2, middle, image.height() - 3}) {
+        QCOMPARE(image.pixelColor(2, y), ground);
+        QCOMPARE(image.pixelColor(image.width() - 3, y), ground);
+    }
+    QCOMPARE(image.pixelColor(image.width() / 2, 0), FigureDarkBlue);
+    QCOMPARE(image.pixelColor(0, middle), FigureDarkBlue);
+    QVERIFY(image.pixelColor(0, 0) != FigureDarkBlue); // rounded off
+    bool whiteText = false;
+    for (int y = 0; y < image.height() && !whiteText; ++y) {
+        for (int x = 0; x < image.width() && !whiteText; ++x)
+            whiteText = image.pixelColor(x, y) == QColor(Qt::white);
+    }
+    QVERIFY(whiteText);
 }
 
 void TestForm1::releaseAwayFromFigureStillShows()

@@ -287,6 +287,7 @@ void TestWindows::calculatorIconSizes()
 {
     QFETCH(int, size);
     QFETCH(bool, sixteenColours);
+    QTRY_VERIFY(!form->windowIcon().isNull()); // given once the window is shown
     const QIcon icon = form->windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size)));
     const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();

@@ -2,18 +2,19 @@
 
 #include "layout.h"
 
+#include "pngiconengine.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
-#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
-#include <QPixmap>
 #include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace layout {
 
@@ -117,18 +118,13 @@ void setTextColor(QWidget *widget, const QColor &color)
 
 QIcon icon(const QString &name)
 {
-    QIcon result;
+    QList<PngIconEngine::File> files;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString file = QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size);
-        if (!QFile::exists(file))
-            continue;
-        // Read as PNG outright: asked to guess, Qt first loads every image format
-        // plugin to ask whether it reads the file.
-        QImageReader reader(file, "png");
-        reader.setAutoDetectImageFormat(false);
-        result.addPixmap(QPixmap::fromImage(reader.read()));
+        if (QFile::exists(file))
+            files.append({QSize(size, size), file});
     }
-    return result;
+    return QIcon(new PngIconEngine(std::move(files)));
 }
 
 } // namespace layout
