@@ -12,8 +12,12 @@ WindowOpener::WindowOpener(Form1 *calculator)
     : QObject(calculator)
     , calculator_(calculator)
 {
-    connect(calculator, &Form1::instructionsRequested, this, [this] { showSingle(instructions_); });
-    connect(calculator, &Form1::aboutRequested, this, [this] { showSingle(about_); });
+    // The Instructions window stands beside the calculator and is kept with it. The
+    // About window lies over it: kept with it, it would stay above the calculator and
+    // hide Figure, Reset and Quit for as long as it is open.
+    connect(calculator, &Form1::instructionsRequested, this,
+            [this] { showSingle(instructions_, true); });
+    connect(calculator, &Form1::aboutRequested, this, [this] { showSingle(about_, false); });
     calculator->installEventFilter(this);
 }
 
@@ -37,11 +41,12 @@ bool WindowOpener::eventFilter(QObject *watched, QEvent *event)
 }
 
 // Creates the window if there is none, or brings the one there is to the front.
-template <typename Window> void WindowOpener::showSingle(QPointer<Window> &window)
+template <typename Window> void WindowOpener::showSingle(QPointer<Window> &window, bool owned)
 {
     if (!window) {
         window = new Window;
-        window->setOwner(calculator_);
+        if (owned)
+            window->setOwner(calculator_);
     }
     window->show();
     window->raise();

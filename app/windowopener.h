@@ -22,7 +22,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    template <typename Window> void showSingle(QPointer<Window> &window);
+    template <typename Window> void showSingle(QPointer<Window> &window, bool owned);
 
     Form1 *calculator_;
     QPointer<InstructionsWindow> instructions_;

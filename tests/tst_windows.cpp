@@ -351,15 +351,17 @@ void TestWindows::keptWithTheCalculator_data()
     addSecondaryWindowRows();
 }
 
-// Transient for the calculator, which is what a compositor goes by, while still
-// a top-level window of its own.
+// The Instructions window is transient for the calculator, which is what a compositor
+// goes by; the About window, which lies over the calculator, is not, so the calculator
+// can be raised above it. Both stay top-level windows of their own.
 void TestWindows::keptWithTheCalculator()
 {
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, window);
     QWidget *opened = choose(entry, window);
     QVERIFY(opened);
-    QCOMPARE(opened->windowHandle()->transientParent(), form->windowHandle());
+    QWindow *const expected = entry == "Instructions" ? form->windowHandle() : nullptr;
+    QCOMPARE(opened->windowHandle()->transientParent(), expected);
     QVERIFY(!opened->parentWidget());
     QVERIFY(opened->testAttribute(Qt::WA_QuitOnClose));
 }

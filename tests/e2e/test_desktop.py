@@ -180,14 +180,24 @@ class DesktopTest(unittest.TestCase):
         instance, klass = [part.strip().strip('"') for part in value.split(",")]
         self.assertEqual(klass, startup_class)
 
-    def test_secondary_windows_transient_for_calculator(self):
+    def test_instructions_transient_for_calculator(self):
         self.launch()
         calculator = desktop.window_ids("Tallyframe")[0]
-        for entry, title in (("Instructions", INSTRUCTIONS), ("About", ABOUT)):
-            self.open(entry, title)
-            window = desktop.window_ids(title)[0]
-            transient = desktop.window_property(window, "WM_TRANSIENT_FOR")
-            self.assertIn(f"# {hex(calculator)}", transient, title)
+        self.open("Instructions", INSTRUCTIONS)
+        window = desktop.window_ids(INSTRUCTIONS)[0]
+        transient = desktop.window_property(window, "WM_TRANSIENT_FOR")
+        self.assertIn(f"# {hex(calculator)}", transient)
+
+    def test_calculator_comes_above_the_about_window(self):
+        """The About window opens over Figure; taking up the calculator again brings
+        it to the front, and Figure answers."""
+        program = self.launch()
+        self.open("About", ABOUT)
+        program.activate("Tallyframe")
+        caption = program.find(self.calculator, "label", "OFFSET")
+        program.click(program.find(self.calculator, "push button", "Figure"))
+        wait_for("Figure to answer", lambda: caption.description == "figured")
+        self.assertEqual(len(program.windows(ABOUT)), 1)
 
     def test_instructions_shows_the_programs_icon(self):
         self.launch()

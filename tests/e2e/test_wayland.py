@@ -56,10 +56,13 @@ class WaylandTest(unittest.TestCase):
         self.assertIn("Tallyframe", titled, trace[-2000:])
         calculator, requests = titled["Tallyframe"]
         self.assertEqual(requests.get("set_app_id"), f'"{APP_ID}"')
-        for title in TITLES.values():
+        # The About window lies over the calculator and is left free of it, so that the
+        # calculator can be raised above it; the Instructions window is kept with it.
+        parents = {TITLES["Instructions"]: f"xdg_toplevel@{calculator}", TITLES["About"]: None}
+        for title, parent in parents.items():
             with self.subTest(window=title):
                 self.assertIn(title, titled)
-                self.assertEqual(titled[title][1].get("set_parent"), f"xdg_toplevel@{calculator}")
+                self.assertEqual(titled[title][1].get("set_parent"), parent)
 
 
 if __name__ == "__main__":
