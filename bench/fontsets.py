@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The full font set of a usual desktop, unpacked where nothing else looks.
 
 usage: fontsets.py DIR     (prepares DIR and prints the FONTCONFIG_FILE to use)

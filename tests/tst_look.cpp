@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's palette: complete, readable, and what every window gets.
 #include "look.h"
 #include "testsupport.h"

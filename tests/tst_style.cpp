@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's style draws what Fusion draws, its standard icons included, which it
 // reads only when they are first used.
 #include "fusionstyle.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own colours: one palette for every window, menu, tool tip and
 // message box, so that it looks the same and stays readable on every desktop.
 #pragma once

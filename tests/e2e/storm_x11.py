@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A seeded storm of real X input against tallyframe on its own X desktop.
 
 Bursts of random key presses, mouse buttons, drags, menus, window-manager closes

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end: Tallyframe at home on an X desktop. Its look under the desktop's
 palettes, what a screen reader hears of its windows and of the offset's state, and
 how the window manager ties its windows to each other and to the launcher."""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end: a Figure hold that loses the mouse, and pastes of text that draws
 nothing, on the real X desktop."""
 import os

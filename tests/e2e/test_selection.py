@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end: what an address field keeps while its window is left and taken up
 again (warning boxes, the Instructions window, another program's window, the menu
 bar), and an offset of 100 hours drawn whole, on a real X desktop."""

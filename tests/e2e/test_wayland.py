@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end: the real tallyframe running natively on a headless Wayland compositor,
 its secondary windows opened through AT-SPI as a screen reader's user would."""
 import os
