@@ -18,6 +18,12 @@ import pyatspi
 
 WAIT = 10.0  # seconds any one thing may take to appear
 
+EXECUTABLE = os.environ.get("TALLYFRAME", "tallyframe")  # the program under test
+# The calculator's fields by the names a screen reader speaks.
+ADDRESS = ["Master hours", "Master minutes", "Master seconds", "Master frames",
+           "Slave hours", "Slave minutes", "Slave seconds", "Slave frames"]
+OFFSET = ["Offset hours", "Offset minutes", "Offset seconds", "Offset frames"]
+
 
 class DesktopError(AssertionError):
     pass
@@ -115,6 +121,13 @@ class Desktop:
             "LANG": "C.UTF-8",
             **sanitizer_options(),
         }
+        self._start_session_bus()
+        self._spawn(["openbox", "--sm-disable"], env=self.env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK" in self.xprop_root())
+        self._switch_accessibility_on()
+
+    def _start_session_bus(self):
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                           env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                           text=True)
@@ -124,10 +137,9 @@ class Desktop:
             raise DesktopError("dbus-daemon did not start")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         os.environ.update(self.env)  # pyatspi in this process talks to the same buses
-        self._spawn(["openbox", "--sm-disable"], env=self.env,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK" in self.xprop_root())
-        # What a screen reader does at start: switch the desktop's accessibility on.
+
+    def _switch_accessibility_on(self):
+        """What a screen reader does at start."""
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                         "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
                         "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
@@ -344,19 +356,8 @@ class WaylandDesktop(Desktop):
                      "--no-config", "--idle-time=0", f"--width={width}", f"--height={height}"],
                     env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)))
-        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                          env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                          text=True)
-        address = bus.stdout.readline().strip()
-        bus.stdout.close()
-        if not address:
-            raise DesktopError("dbus-daemon did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        os.environ.update(self.env)  # pyatspi in this process talks to the same buses
-        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
-                       env=self.env, check=True, stdout=subprocess.DEVNULL)
+        self._start_session_bus()
+        self._switch_accessibility_on()
 
 
 def trigger(program, entry):

@@ -38,11 +38,9 @@ from Xlib import X, XK, display
 from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, DesktopError, own_selection, visible_windows, wait_for  # noqa: E402
+from desktop import (  # noqa: E402
+    ADDRESS, Desktop, DesktopError, OFFSET, own_selection, visible_windows, wait_for)
 
-ADDRESS = ["Master hours", "Master minutes", "Master seconds", "Master frames",
-           "Slave hours", "Slave minutes", "Slave seconds", "Slave frames"]
-OFFSET = ["Offset hours", "Offset minutes", "Offset seconds", "Offset frames"]
 SECONDARY = ["Instructions", "Yeah, Yeah, Yeah..."]
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: AddressSanitizer", "SUMMARY: UndefinedBehaviorSanitizer")

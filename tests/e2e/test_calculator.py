@@ -11,12 +11,8 @@ import unittest
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, DesktopError, wait_for  # noqa: E402
+from desktop import ADDRESS, Desktop, DesktopError, EXECUTABLE, OFFSET, wait_for  # noqa: E402
 
-EXECUTABLE = os.environ.get("TALLYFRAME", "tallyframe")
-ADDRESS = ["Master hours", "Master minutes", "Master seconds", "Master frames",
-           "Slave hours", "Slave minutes", "Slave seconds", "Slave frames"]
-OFFSET = ["Offset hours", "Offset minutes", "Offset seconds", "Offset frames"]
 YELLOW, RED = (255, 255, 0), (255, 0, 0)
 
 desktop = None

@@ -12,9 +12,8 @@ import unittest
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, readability, text_and_ground, wait_for  # noqa: E402
+from desktop import Desktop, EXECUTABLE, readability, text_and_ground, wait_for  # noqa: E402
 
-EXECUTABLE = os.environ.get("TALLYFRAME", "tallyframe")
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DESKTOP_ENTRY = os.path.join(SOURCE, "resources", "desktop", "org.tallyframe.Tallyframe.desktop")
 INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."

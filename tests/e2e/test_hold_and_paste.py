@@ -11,12 +11,9 @@ import unittest
 from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, own_selection, visible_windows, wait_for  # noqa: E402
+from desktop import (  # noqa: E402
+    ADDRESS, Desktop, EXECUTABLE, OFFSET, own_selection, visible_windows, wait_for)
 
-EXECUTABLE = os.environ.get("TALLYFRAME", "tallyframe")
-ADDRESS = ["Master hours", "Master minutes", "Master seconds", "Master frames",
-           "Slave hours", "Slave minutes", "Slave seconds", "Slave frames"]
-OFFSET = ["Offset hours", "Offset minutes", "Offset seconds", "Offset frames"]
 RED = (255, 0, 0)
 
 desktop = None

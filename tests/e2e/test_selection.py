@@ -11,10 +11,8 @@ import unittest
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, wait_for  # noqa: E402
+from desktop import Desktop, EXECUTABLE, OFFSET, wait_for  # noqa: E402
 
-EXECUTABLE = os.environ.get("TALLYFRAME", "tallyframe")
-OFFSET = ["Offset hours", "Offset minutes", "Offset seconds", "Offset frames"]
 
 desktop = None
 

@@ -8,9 +8,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import WaylandDesktop, trigger, wait_for  # noqa: E402
+from desktop import EXECUTABLE, WaylandDesktop, trigger, wait_for  # noqa: E402
 
-EXECUTABLE = os.environ.get("TALLYFRAME", "tallyframe")
 APP_ID = "org.tallyframe.Tallyframe"
 TITLES = {"Instructions": "Instructions", "About": "Yeah, Yeah, Yeah..."}
 
