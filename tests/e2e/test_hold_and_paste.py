@@ -97,24 +97,6 @@ class HoldTest(ProgramTest):
     def context_menu(self):
         desktop.keys("shift+Tab", "Menu")  # back to an address field, its context menu
 
-    def test_options_menu_during_left_hold(self):
-        self.popup_during_hold(1, self.options_menu)
-
-    def test_options_menu_during_middle_hold(self):
-        self.popup_during_hold(2, self.options_menu)
-
-    def test_options_menu_during_right_hold(self):
-        self.popup_during_hold(3, self.options_menu)
-
-    def test_context_menu_during_left_hold(self):
-        self.popup_during_hold(1, self.context_menu)
-
-    def test_context_menu_during_middle_hold(self):
-        self.popup_during_hold(2, self.context_menu)
-
-    def test_context_menu_during_right_hold(self):
-        self.popup_during_hold(3, self.context_menu)
-
     def test_another_window_takes_the_activation(self):
         self.hold(3)
         other = subprocess.Popen(["xmessage", "-title", "Another client", "another client"],
@@ -194,6 +176,14 @@ class PasteTest(ProgramTest):
             x, y = self.program.centre(self.field("Master frames"))
             desktop.xdotool("mousemove", "--sync", x, y, "click", "2")
         self.paste_each("primary", paste)
+
+
+# A popup opened during a hold of each button: one test a row, each on a fresh program.
+for _popup in ("options_menu", "context_menu"):
+    for _button, _side in ((1, "left"), (2, "middle"), (3, "right")):
+        setattr(HoldTest, f"test_{_popup}_during_{_side}_hold",
+                lambda self, button=_button, popup=_popup:
+                    self.popup_during_hold(button, getattr(self, popup)))
 
 
 if __name__ == "__main__":
