@@ -106,7 +106,7 @@ bench)
         fontconfig dpkg
     ensure_known_to_apt fonts-noto-core fonts-noto-cjk
     build release
-    python3 bench/run.py build/release "${2:-20}"
+    python3 bench/run.py build/release "${@:2}"
     ;;
 -h | --help | help)
     usage

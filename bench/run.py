@@ -2,7 +2,7 @@
 
 """Start-up and memory of tallyframe against a bare Qt window, on two font sets.
 
-usage: run.py BUILD_DIR [RUNS]
+usage: run.py BUILD_DIR [RUNS] [--also NAME=PROGRAM ...]
        run.py --markdown      (the tables of the latest results, as the READMEs show them)
 
 Starts each program alternately in one Xvfb display after a warm-up, and measures
@@ -12,7 +12,9 @@ two font sets: the fonts installed on this machine ("fresh"), and those plus the
 full Noto set ("noto"), which fontsets.py unpacks under BUILD_DIR and hands to
 both programs through a private FONTCONFIG_FILE, so nothing installed changes.
 Each run measures the four combinations back to back, in an order that turns
-round every run. Prints a table per font set and writes them all as JSON to
+round every run. --also adds a further program, such as an earlier or a trial
+build, to every run, and prints its ratios to the bare window beside Tallyframe's.
+Prints a table per font set and writes them all as JSON to
 bench/results/latest.json.
 """
 import datetime
@@ -96,6 +98,24 @@ def tabulate(name, faces, runs, figures, ratios):
         print(f"{label:26} {cell(t):>24} {cell(b):>24} {r['medians']:6.3f} {spread:>13}")
 
 
+def ratios_to_baseline(samples, figures, font_set, name):
+    ratios = {}
+    for key in KEYS:
+        pairs = [(t[key], b[key]) for t, b in zip(samples[(font_set, name)],
+                                                 samples[(font_set, "baseline")])]
+        ratios[key] = {"medians": figures[name][key]["median"] /
+                       figures["baseline"][key]["median"], "each": ratio_summary(pairs)}
+    return ratios
+
+
+def compare(also):
+    print(f"\n{'also measured, ratio':26} " + " ".join(f"{name:>18}" for name in also))
+    for label, key in ROWS:
+        cells = (f"{r[key]['medians']:.3f} ({r[key]['each']['q1']:.2f}..{r[key]['each']['q3']:.2f})"
+                 for r in also.values())
+        print(f"{label:26} " + " ".join(f"{cell:>18}" for cell in cells))
+
+
 def markdown():
     with open(os.path.join(HERE, "results", "latest.json")) as latest:
         result = json.load(latest)
@@ -122,10 +142,21 @@ def main():
     if sys.argv[1:] == ["--markdown"]:
         markdown()
         return
-    build = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    args = sys.argv[1:]
+    also = {}
+    while "--also" in args:
+        at = args.index("--also")
+        name, _, path = args[at + 1].partition("=") if at + 1 < len(args) else ("", "", "")
+        if not path or name in ("tallyframe", "baseline"):
+            sys.exit("run.py: --also wants NAME=PROGRAM, NAME neither tallyframe nor baseline")
+        if not os.access(path, os.X_OK):
+            sys.exit(f"run.py: {path}: not a program that can be run")
+        also[name] = os.path.abspath(path)
+        del args[at:at + 2]
+    build = args[0]
+    runs = int(args[1]) if len(args) > 1 else 20
     programs = {"tallyframe": os.path.join(build, "app", "tallyframe"),
-                "baseline": os.path.join(build, "bench", "baseline")}
+                "baseline": os.path.join(build, "bench", "baseline"), **also}
     startwatch = os.path.join(build, "bench", "startwatch")
     home = tempfile.mkdtemp(prefix="tallyframe-bench-")
     runtime = os.path.join(home, "runtime")
@@ -153,21 +184,20 @@ def main():
         shutil.rmtree(home, ignore_errors=True)
 
     sizes = {name: stripped_size(path) for name, path in programs.items()}
+    compared = ["tallyframe", *also]
     result = {"date": datetime.datetime.now(datetime.timezone.utc).isoformat(timespec="seconds"),
               "runs": runs, "warm_up": WARM_UP, "idle_seconds": IDLE_SECONDS,
               "stripped_bytes": sizes, "noto_packages": noto["packages"], "font_sets": {}}
     for font_set in sets:
         figures = {p: {key: summary([s[key] for s in samples[(font_set, p)]]) for key in KEYS}
                    for p in programs}
-        ratios = {}
-        for key in KEYS:
-            pairs = [(t[key], b[key]) for t, b in zip(samples[(font_set, "tallyframe")],
-                                                     samples[(font_set, "baseline")])]
-            ratios[key] = {"medians": figures["tallyframe"][key]["median"] /
-                           figures["baseline"][key]["median"], "each": ratio_summary(pairs)}
+        ratios = {name: ratios_to_baseline(samples, figures, font_set, name) for name in compared}
         result["font_sets"][font_set] = {"faces": faces[font_set], "figures": figures,
-                                         "ratios": ratios}
-        tabulate(font_set, faces[font_set], runs, figures, ratios)
+                                         "ratios": ratios.pop("tallyframe")}
+        tabulate(font_set, faces[font_set], runs, figures, result["font_sets"][font_set]["ratios"])
+        if also:
+            result["font_sets"][font_set]["also"] = ratios
+            compare(ratios)
 
     t, b = sizes["tallyframe"], sizes["baseline"]
     print(f"\nstripped executables: tallyframe {t} B, baseline {b} B")
