@@ -13,6 +13,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 
 import pyatspi
 
@@ -59,7 +60,7 @@ class Desktop:
         self.processes.append(process)
         return process
 
-    def _end(self, process):
+    def end(self, process):
         if process.poll() is None:
             try:
                 os.killpg(process.pid, signal.SIGTERM)
@@ -96,7 +97,7 @@ class Desktop:
 
     def close(self):
         for process in reversed(self.processes):
-            self._end(process)
+            self.end(process)
         self.processes.clear()
         self.workdir.cleanup()
 
@@ -293,6 +294,24 @@ class Program:
 
 
 # -- colours as the eye and WCAG see them ----------------------------------------------
+
+class CalculatorTestCase(unittest.TestCase):
+    """A test of the program on a desktop its module shares: start() runs it afresh
+    with the calculator up and active, and it is ended after the test."""
+
+    def start(self, desktop, env=None):
+        self.program = desktop.launch(EXECUTABLE, env=env)
+        self.addCleanup(desktop.end, self.program.process)
+        self.calculator = self.program.window("Tallyframe")
+        self.program.activate("Tallyframe")
+        return self.program
+
+    def field(self, name):
+        return self.program.find(self.calculator, "text", name)
+
+    def texts(self, names):
+        return [self.program.text(self.field(name)) for name in names]
+
 
 def luminance(rgb):
     """WCAG 2 relative luminance of an (r, g, b) colour of 0..255 channels."""

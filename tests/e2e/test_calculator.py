@@ -11,7 +11,8 @@ import unittest
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import ADDRESS, Desktop, DesktopError, EXECUTABLE, OFFSET, wait_for  # noqa: E402
+from desktop import (  # noqa: E402
+    ADDRESS, CalculatorTestCase, Desktop, OFFSET, wait_for)
 
 YELLOW, RED = (255, 255, 0), (255, 0, 0)
 
@@ -27,25 +28,14 @@ def tearDownModule():
     desktop.close()
 
 
-class CalculatorTest(unittest.TestCase):
+class CalculatorTest(CalculatorTestCase):
     def setUp(self):
-        self.program = desktop.launch(EXECUTABLE)
-        self.calculator = self.program.window("Tallyframe")
-        self.program.activate("Tallyframe")
-
-    def tearDown(self):
-        desktop._end(self.program.process)
+        self.start(desktop)
 
     # -- helpers -------------------------------------------------------------------
 
-    def field(self, name):
-        return self.program.find(self.calculator, "text", name)
-
     def button(self, name, window=None):
         return self.program.find(window or self.calculator, "push button", name)
-
-    def texts(self, names):
-        return [self.program.text(self.field(name)) for name in names]
 
     def type_addresses(self, master, slave):
         """Types both addresses from the start, tabbing from field to field."""

@@ -5,14 +5,14 @@ palettes, what a screen reader hears of its windows and of the offset's state, a
 how the window manager ties its windows to each other and to the launcher."""
 import configparser
 import os
-import subprocess
 import sys
 import unittest
 
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, EXECUTABLE, readability, text_and_ground, wait_for  # noqa: E402
+from desktop import (  # noqa: E402
+    CalculatorTestCase, Desktop, readability, text_and_ground, wait_for)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DESKTOP_ENTRY = os.path.join(SOURCE, "resources", "desktop", "org.tallyframe.Tallyframe.desktop")
@@ -41,13 +41,9 @@ def tearDownModule():
     desktop.close()
 
 
-class DesktopTest(unittest.TestCase):
+class DesktopTest(CalculatorTestCase):
     def launch(self, palette="none"):
-        self.program = desktop.launch(EXECUTABLE, env=PALETTES[palette])
-        self.addCleanup(desktop._end, self.program.process)
-        self.calculator = self.program.window("Tallyframe")
-        self.program.activate("Tallyframe")
-        return self.program
+        return self.start(desktop, PALETTES[palette])
 
     def open(self, entry, title):
         self.program.choose(entry)
@@ -109,7 +105,7 @@ class DesktopTest(unittest.TestCase):
             pictures = pyatspi.findAllDescendants(window, lambda o: o.getRoleName() == "image")
             beside = program.box(pictures[0]) if pictures else None
             colours.update(self.measure(title, self.texts_of(window), beside))
-        desktop._end(program.process)
+        desktop.end(program.process)
         return colours
 
     def test_every_text_readable_and_alike_under_each_palette(self):

@@ -12,7 +12,7 @@ from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, Desktop, EXECUTABLE, OFFSET, own_selection, visible_windows, wait_for)
+    ADDRESS, CalculatorTestCase, Desktop, OFFSET, own_selection, visible_windows, wait_for)
 
 RED = (255, 0, 0)
 
@@ -28,23 +28,12 @@ def tearDownModule():
     desktop.close()
 
 
-class ProgramTest(unittest.TestCase):
+class ProgramTest(CalculatorTestCase):
     def setUp(self):
-        self.program = desktop.launch(EXECUTABLE)
-        self.calculator = self.program.window("Tallyframe")
-        self.program.activate("Tallyframe")
-
-    def tearDown(self):
-        desktop._end(self.program.process)
-
-    def field(self, name):
-        return self.program.find(self.calculator, "text", name)
+        self.start(desktop)
 
     def figure_button(self):
         return self.program.find(self.calculator, "push button", "Figure")
-
-    def texts(self, names):
-        return [self.program.text(self.field(name)) for name in names]
 
     def wait_for_offset(self, expected):
         wait_for(f"the offset to read {expected}", lambda: self.texts(OFFSET) == expected)

@@ -11,7 +11,7 @@ import unittest
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, EXECUTABLE, OFFSET, wait_for  # noqa: E402
+from desktop import CalculatorTestCase, Desktop, OFFSET, wait_for  # noqa: E402
 
 
 desktop = None
@@ -32,30 +32,17 @@ def is_ink(pixel):
     return r > 96 and g > 96 and b < 64
 
 
-class SelectionTest(unittest.TestCase):
+class SelectionTest(CalculatorTestCase):
     def setUp(self):
         self.launch()
 
     def launch(self, scale=None):
         """Starts the program, its screen scaled by Qt where scale is given."""
-        if scale:
-            desktop.env["QT_SCALE_FACTOR"] = str(scale)
-        try:
-            self.program = desktop.launch(EXECUTABLE)
-        finally:
-            desktop.env.pop("QT_SCALE_FACTOR", None)
-        self.calculator = self.program.window("Tallyframe")
-        self.program.activate("Tallyframe")
+        self.start(desktop, {"QT_SCALE_FACTOR": str(scale)} if scale else None)
         wait_for("Master hours to have the focus at start",
                  lambda: self.program.focused().name == "Master hours")
 
-    def tearDown(self):
-        desktop._end(self.program.process)
-
     # -- helpers -------------------------------------------------------------------
-
-    def field(self, name):
-        return self.program.find(self.calculator, "text", name)
 
     def text(self, name):
         return self.program.text(self.field(name))
@@ -102,7 +89,7 @@ class SelectionTest(unittest.TestCase):
             wait_for("the other program's window", lambda: desktop.window_ids("Another program"))
             wait_for("the calculator to be left", lambda: not self.calculator_active())
         finally:
-            desktop._end(other)
+            desktop.end(other)
         wait_for("the other window to go", lambda: not desktop.window_ids("Another program"))
         wait_for("the calculator to be active again", self.calculator_active)
 
@@ -240,7 +227,7 @@ class SelectionTest(unittest.TestCase):
         self.check_hundred_hours_drawn_whole(1)
 
     def test_hundred_hours_drawn_whole_on_a_doubled_screen(self):
-        desktop._end(self.program.process)
+        desktop.end(self.program.process)
         self.launch(2)
         self.check_hundred_hours_drawn_whole(2)
 

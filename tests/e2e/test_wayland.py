@@ -31,7 +31,7 @@ class WaylandTest(unittest.TestCase):
         closes the calculator and returns what the program printed."""
         log = os.path.join(desktop.workdir.name, f"{self.id()}-{len(env or {})}.log")
         program = desktop.launch(EXECUTABLE, env=env, log=log)
-        self.addCleanup(desktop._end, program.process)
+        self.addCleanup(desktop.end, program.process)
         program.window("Tallyframe")
         for entry, title in TITLES.items():
             trigger(program, entry)
@@ -39,7 +39,7 @@ class WaylandTest(unittest.TestCase):
         trigger(program, "Default to 1 Hour")
         wait_for("the hours to read 01",
                  lambda: program.text(program.find(program.app, "text", "Master hours")) == "01")
-        desktop._end(program.process)
+        desktop.end(program.process)
         with open(log, encoding="utf-8", errors="replace") as output:
             return output.read()
 
