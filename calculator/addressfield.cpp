@@ -13,8 +13,6 @@
 #include <QMimeData>
 #include <algorithm>
 
-#include <algorithm>
-
 namespace {
 
 // Whether the key press produces a character other than a digit. This goes by the
@@ -84,14 +82,14 @@ AddressField::AddressField(int limit, const QString &warning, QWidget *parent)
     setValidator(new VisibleTextValidator(this));
 }
 
-double AddressField::value() const
+timecode::Component AddressField::value() const
 {
     return fieldValue(this);
 }
 
 bool AddressField::isOverLimit() const
 {
-    return !text().isEmpty() && value() > limit_;
+    return !text().isEmpty() && value() > timecode::Component(limit_);
 }
 
 void AddressField::keyPressEvent(QKeyEvent *event)
@@ -233,7 +231,7 @@ void setFieldText(QLineEdit *field, const QString &text)
     field->setCursorPosition(0);
 }
 
-double fieldValue(const QLineEdit *field)
+timecode::Component fieldValue(const QLineEdit *field)
 {
     return timecode::ComponentValue(field->text().toStdString());
 }

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include "timecode.h"
+
 // One of the calculator's eight address fields: digits only, its text selected on
 // entry, and a warning whenever its text goes over its limit.
 class AddressField : public QLineEdit {
@@ -14,7 +16,7 @@ public:
 
     int limit() const { return limit_; }
     QString warning() const { return warning_; }
-    double value() const;
+    timecode::Component value() const;
     bool isOverLimit() const;
 
 protected:
@@ -45,4 +47,4 @@ private:
 void setFieldText(QLineEdit *field, const QString &text);
 
 // The numeric value of a field's text, as the arithmetic reads it.
-double fieldValue(const QLineEdit *field);
+timecode::Component fieldValue(const QLineEdit *field);

@@ -2,6 +2,7 @@
 
 // Every offset two-character fields can give, checked against a second
 // formulation that shares no code with the arithmetic under test.
+#include "exactoffset.h"
 #include "timecode.h"
 
 #include <QTest>
@@ -14,44 +15,23 @@ namespace {
 
 constexpr std::int32_t LargestOffset = 99 * 108000 + 99 * 1800 + 99 * 30 + 99;
 
-// A field text in exact tenths: "7" -> 70, ".5" -> 5, "5." -> 50, "99" -> 990.
-// Every text two characters can spell as a number.
-struct Text {
-    QByteArray text;
-    std::int64_t tenths;
-};
-
-QList<Text> numberTexts()
+// Every text of at most two characters that spells a number.
+QStringList numberTexts()
 {
-    QList<Text> texts;
-    for (int d = 0; d < 10; ++d) {
-        const char c = char('0' + d);
-        texts.append({QByteArray(1, c), d * 10});
-        texts.append({QByteArray(".") + c, d});
-        texts.append({QByteArray(1, c) + ".", d * 10});
-        for (int e = 0; e < 10; ++e)
-            texts.append({QByteArray(1, c) + char('0' + e), (d * 10 + e) * 10});
+    QStringList texts;
+    for (char d = '0'; d <= '9'; ++d) {
+        texts << QString(QChar(d)) << QStringLiteral(".") + QChar(d)
+              << QChar(d) + QStringLiteral(".");
+        for (char e = '0'; e <= '9'; ++e)
+            texts << QString(QChar(d)) + QChar(e);
     }
     return texts;
 }
 
-// |floor(master) - slave| rounded half to even, all in integer tenths of a frame.
-std::int64_t offsetInTenths(const std::int64_t (&master)[4], const std::int64_t (&slave)[4])
+TimecodeAddress read(const QStringList &texts, int first)
 {
-    const std::int64_t weights[] = {108000, 1800, 30, 1};
-    std::int64_t m = 0;
-    std::int64_t s = 0;
-    for (int i = 0; i < 4; ++i) {
-        m += master[i] * weights[i];
-        s += slave[i] * weights[i];
-    }
-    const std::int64_t flooredMaster = m / 10 * 10;
-    const std::int64_t d = std::llabs(flooredMaster - s);
-    std::int64_t whole = d / 10;
-    const std::int64_t rest = d % 10;
-    if (rest > 5 || (rest == 5 && whole % 2 == 1))
-        ++whole;
-    return whole;
+    const auto value = [&](int i) { return ComponentValue(texts[first + i].toStdString()); };
+    return {value(0), value(1), value(2), value(3)};
 }
 
 } // namespace
@@ -60,7 +40,8 @@ class TestExhaustive : public QObject {
     Q_OBJECT
 private slots:
     void splitAndTextOfEveryOffset();
-    void absoluteOffsetOverEveryComponentText();
+    void absoluteOffsetOverEveryPairOfComponents_data();
+    void absoluteOffsetOverEveryPairOfComponents();
 };
 
 void TestExhaustive::splitAndTextOfEveryOffset()
@@ -99,45 +80,46 @@ void TestExhaustive::splitAndTextOfEveryOffset()
     }
 }
 
-void TestExhaustive::absoluteOffsetOverEveryComponentText()
+void TestExhaustive::absoluteOffsetOverEveryPairOfComponents_data()
 {
-    const QList<Text> texts = numberTexts();
-    const QByteArray masterBase[] = {"12", "34", "56", "07"};
-    const QByteArray slaveBase[] = {"11", "22", "33", "04"};
-    qint64 checked = 0;
-    for (int mi = 0; mi < 4; ++mi) {
-        for (int si = 0; si < 4; ++si) {
-            for (const Text &mt : texts) {
-                for (const Text &st : texts) {
-                    QByteArray masterText[4], slaveText[4];
-                    std::int64_t master[4], slave[4];
-                    for (int i = 0; i < 4; ++i) {
-                        masterText[i] = i == mi ? mt.text : masterBase[i];
-                        slaveText[i] = i == si ? st.text : slaveBase[i];
-                        master[i] = i == mi ? mt.tenths : masterBase[i].toLongLong() * 10;
-                        slave[i] = i == si ? st.tenths : slaveBase[i].toLongLong() * 10;
-                    }
-                    const auto read = [](const QByteArray(&t)[4]) {
-                        return TimecodeAddress{
-                            ComponentValue(t[0].toStdString()), ComponentValue(t[1].toStdString()),
-                            ComponentValue(t[2].toStdString()), ComponentValue(t[3].toStdString())};
-                    };
-                    const std::int64_t expected = offsetInTenths(master, slave);
-                    const std::int32_t actual = AbsoluteOffset(read(masterText), read(slaveText));
-                    if (actual != expected)
-                        QFAIL(qPrintable(QStringLiteral("master %1:%2:%3:%4 slave %5:%6:%7:%8: "
-                                                        "%9 frames, expected %10")
-                                             .arg(masterText[0], masterText[1], masterText[2],
-                                                  masterText[3], slaveText[0], slaveText[1],
-                                                  slaveText[2], slaveText[3])
-                                             .arg(actual)
-                                             .arg(expected)));
-                    ++checked;
-                }
+    QTest::addColumn<QStringList>("base");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    const QStringList bases[] = {{"00", "00", "00", "00", "00", "00", "00", "00"},
+                                 {"12", "34", "56", "07", "11", "22", "33", "04"}};
+    const char *const names[] = {"MH", "MM", "MS", "MF", "SH", "SM", "SS", "SF"};
+    for (const QStringList &base : bases) {
+        for (int first = 0; first < 8; ++first) {
+            for (int second = first + 1; second < 8; ++second) {
+                QTest::addRow("%s %s, %s", names[first], names[second], qPrintable(base.join(':')))
+                    << base << first << second;
             }
         }
     }
-    QCOMPARE(checked, qint64(16) * texts.size() * texts.size());
+}
+
+// Two components take every text that spells a number, the other six keep their
+// base: fractions meet within one address and across master and slave.
+void TestExhaustive::absoluteOffsetOverEveryPairOfComponents()
+{
+    QFETCH(QStringList, base);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    const QStringList texts = numberTexts();
+    QStringList fields = base;
+    for (const QString &a : texts) {
+        fields[first] = a;
+        for (const QString &b : texts) {
+            fields[second] = b;
+            const std::int64_t expected = exact::offset(fields);
+            const std::int32_t actual = AbsoluteOffset(read(fields, 0), read(fields, 4));
+            if (actual != expected)
+                QFAIL(qPrintable(QStringLiteral("%1: %2 frames, expected %3")
+                                     .arg(fields.join(':'))
+                                     .arg(actual)
+                                     .arg(expected)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestExhaustive)

@@ -10,14 +10,6 @@ using namespace timecode;
 Q_DECLARE_METATYPE(TimecodeAddress)
 Q_DECLARE_METATYPE(OffsetComponents)
 
-namespace {
-
-// The largest frame count of one address that two-character fields can spell.
-constexpr std::int32_t LargestAddress =
-    99 * FramesPerHour + 99 * FramesPerMinute + 99 * FramesPerSecond + 99;
-
-} // namespace
-
 class TestTimecode : public QObject {
     Q_OBJECT
 private slots:
@@ -30,7 +22,8 @@ private slots:
     void componentValue();
     void componentText_data();
     void componentText();
-    void splitFramesRecombinesOverWholeRange();
+    void pastedTenths_data();
+    void pastedTenths();
 };
 
 void TestTimecode::absoluteOffset_data()
@@ -56,14 +49,15 @@ void TestTimecode::absoluteOffset_data()
                                  << OffsetComponents{0, 59, 50, 0};
     // Only the master's count is floored: half a master frame is dropped...
     QTest::newRow("fractional master floored")
-        << TimecodeAddress{0, 0, 0, 10.5} << TimecodeAddress{0, 0, 0, 3}
+        << TimecodeAddress{0, 0, 0, Component::fromTenths(105)} << TimecodeAddress{0, 0, 0, 3}
         << OffsetComponents{0, 0, 0, 7};
     // ...a slave's tenth of a second (3 frames) counts whole...
     QTest::newRow("fractional slave seconds")
-        << TimecodeAddress{} << TimecodeAddress{0, 0, 0.1, 0} << OffsetComponents{0, 0, 0, 3};
-    // ...and a quarter frame left over rounds to the nearest.
+        << TimecodeAddress{} << TimecodeAddress{0, 0, Component::fromTenths(1), 0}
+        << OffsetComponents{0, 0, 0, 3};
+    // ...and three tenths of a frame left over round to the nearest.
     QTest::newRow("fractional slave frames")
-        << TimecodeAddress{0, 0, 0, 9} << TimecodeAddress{0, 0, 0, 0.25}
+        << TimecodeAddress{0, 0, 0, 9} << TimecodeAddress{0, 0, 0, Component::fromTenths(3)}
         << OffsetComponents{0, 0, 0, 9};
 }
 
@@ -75,33 +69,34 @@ void TestTimecode::absoluteOffset()
 
     const std::int32_t offset = AbsoluteOffset(master, slave);
     QCOMPARE(SplitFrames(offset), expected);
-    if (std::floor(FramesOfAddress(slave)) == FramesOfAddress(slave) &&
-        std::floor(FramesOfAddress(master)) == FramesOfAddress(master))
+    if (FramesOfAddress(slave) % 10 == 0 && FramesOfAddress(master) % 10 == 0)
         QCOMPARE(AbsoluteOffset(slave, master), offset); // no sign: who is ahead is not told
 }
 
 void TestTimecode::halvesRoundToEven_data()
 {
-    QTest::addColumn<double>("slaveFrames");
+    QTest::addColumn<int>("slaveTenths");
     QTest::addColumn<int>("expected");
-    QTest::newRow("0.5 -> 0") << 0.5 << 0;
-    QTest::newRow("1.5 -> 2") << 1.5 << 2;
-    QTest::newRow("2.5 -> 2") << 2.5 << 2;
-    QTest::newRow("9.5 -> 10") << 9.5 << 10;
-    QTest::newRow("2.4 -> 2") << 2.4 << 2;
-    QTest::newRow("2.6 -> 3") << 2.6 << 3;
+    QTest::newRow("0.5 -> 0") << 5 << 0;
+    QTest::newRow("1.5 -> 2") << 15 << 2;
+    QTest::newRow("2.5 -> 2") << 25 << 2;
+    QTest::newRow("9.5 -> 10") << 95 << 10;
+    QTest::newRow("2.4 -> 2") << 24 << 2;
+    QTest::newRow("2.6 -> 3") << 26 << 3;
 }
 
 void TestTimecode::halvesRoundToEven()
 {
-    QFETCH(double, slaveFrames);
+    QFETCH(int, slaveTenths);
     QFETCH(int, expected);
-    QCOMPARE(AbsoluteOffset({}, {0, 0, 0, slaveFrames}), expected);
+    QCOMPARE(AbsoluteOffset({}, {0, 0, 0, Component::fromTenths(slaveTenths)}), expected);
+    // The master's count is floored first, so its half frame is dropped, never rounded.
+    QCOMPARE(AbsoluteOffset({0, 0, 0, Component::fromTenths(slaveTenths)}, {}), slaveTenths / 10);
 }
 
 void TestTimecode::offsetOutsideIntRangeSaturates()
 {
-    const TimecodeAddress huge{1e12, 0, 0, 0};
+    const TimecodeAddress huge{1'000'000'000'000, 0, 0, 0};
     QCOMPARE(AbsoluteOffset(huge, {}), std::numeric_limits<std::int32_t>::max());
     QCOMPARE(AbsoluteOffset({}, huge), std::numeric_limits<std::int32_t>::max());
 }
@@ -109,31 +104,32 @@ void TestTimecode::offsetOutsideIntRangeSaturates()
 void TestTimecode::componentValue_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<double>("value");
-    QTest::newRow("zeros") << QByteArray("00") << 0.0;
-    QTest::newRow("leading zero") << QByteArray("05") << 5.0;
-    QTest::newRow("single digit") << QByteArray("5") << 5.0;
-    QTest::newRow("two digits") << QByteArray("99") << 99.0;
-    QTest::newRow("fraction") << QByteArray(".5") << 0.5;
-    QTest::newRow("trailing point") << QByteArray("5.") << 5.0;
-    QTest::newRow("empty") << QByteArray("") << 0.0;
-    QTest::newRow("point alone") << QByteArray(".") << 0.0;
-    QTest::newRow("letters") << QByteArray("ab") << 0.0;
-    QTest::newRow("digit and letter") << QByteArray("1a") << 0.0;
-    QTest::newRow("sign") << QByteArray("-5") << 0.0;
-    QTest::newRow("space") << QByteArray(" 5") << 0.0;
-    QTest::newRow("two points") << QByteArray("1.2.") << 0.0;
-    QTest::newRow("arabic-indic three") << QByteArray("\xD9\xA3") << 0.0;
-    QTest::newRow("fullwidth five") << QByteArray("\xEF\xBC\x95") << 0.0;
+    QTest::addColumn<int>("tenths");
+    QTest::newRow("zeros") << QByteArray("00") << 0;
+    QTest::newRow("leading zero") << QByteArray("05") << 50;
+    QTest::newRow("single digit") << QByteArray("5") << 50;
+    QTest::newRow("two digits") << QByteArray("99") << 990;
+    QTest::newRow("fraction") << QByteArray(".3") << 3;
+    QTest::newRow("trailing point") << QByteArray("5.") << 50;
+    QTest::newRow("longer, as no field holds") << QByteArray("12.39") << 123;
+    QTest::newRow("empty") << QByteArray("") << 0;
+    QTest::newRow("point alone") << QByteArray(".") << 0;
+    QTest::newRow("letters") << QByteArray("ab") << 0;
+    QTest::newRow("digit and letter") << QByteArray("1a") << 0;
+    QTest::newRow("sign") << QByteArray("-5") << 0;
+    QTest::newRow("space") << QByteArray(" 5") << 0;
+    QTest::newRow("two points") << QByteArray("1.2.") << 0;
+    QTest::newRow("arabic-indic three") << QByteArray("\xD9\xA3") << 0;
+    QTest::newRow("fullwidth five") << QByteArray("\xEF\xBC\x95") << 0;
 }
 
 void TestTimecode::componentValue()
 {
     QFETCH(QByteArray, text);
-    QFETCH(double, value);
-    QCOMPARE(ComponentValue(text.toStdString()), value);
+    QFETCH(int, tenths);
+    QCOMPARE(ComponentValue(text.toStdString()).tenths(), tenths);
     // Every text here that spells no number is one that reads as 0 without being "0".
-    QCOMPARE(SpellsNumber(text.toStdString()), value != 0.0 || text == "00");
+    QCOMPARE(SpellsNumber(text.toStdString()), tenths != 0 || text == "00");
 }
 
 void TestTimecode::componentText_data()
@@ -153,22 +149,28 @@ void TestTimecode::componentText()
     QCOMPARE(QByteArray::fromStdString(ComponentText(component)), text);
 }
 
-void TestTimecode::splitFramesRecombinesOverWholeRange()
+void TestTimecode::pastedTenths_data()
 {
-    for (std::int32_t n = 0; n <= LargestAddress; ++n) {
-        const OffsetComponents c = SplitFrames(n);
-        const bool inRange = c.minutes >= 0 && c.minutes < 60 && c.seconds >= 0 && c.seconds < 60 &&
-                             c.frames >= 0 && c.frames < FramesPerSecond && c.hours >= 0;
-        const std::int32_t back = c.hours * FramesPerHour + c.minutes * FramesPerMinute +
-                                  c.seconds * FramesPerSecond + c.frames;
-        if (!inRange || back != n)
-            QFAIL(qPrintable(QStringLiteral("SplitFrames(%1) gives %2:%3:%4:%5")
-                                 .arg(n)
-                                 .arg(c.hours)
-                                 .arg(c.minutes)
-                                 .arg(c.seconds)
-                                 .arg(c.frames)));
-    }
+    QTest::addColumn<QByteArrayList>("slave");
+    QTest::addColumn<OffsetComponents>("expected");
+    // 540.5, 18.5 and 32400.5 frames: exact halves, which go to the even neighbour.
+    QTest::newRow("minutes .3, frames .5")
+        << QByteArrayList{"00", ".3", "00", ".5"} << OffsetComponents{0, 0, 18, 0};
+    QTest::newRow("seconds .6, frames .5")
+        << QByteArrayList{"00", "00", ".6", ".5"} << OffsetComponents{0, 0, 0, 18};
+    QTest::newRow("hours .3, frames .5")
+        << QByteArrayList{".3", "00", "00", ".5"} << OffsetComponents{0, 18, 0, 0};
+    QTest::newRow("seconds .7, frames .5")
+        << QByteArrayList{"00", "00", ".7", ".5"} << OffsetComponents{0, 0, 0, 22};
+}
+
+void TestTimecode::pastedTenths()
+{
+    QFETCH(QByteArrayList, slave);
+    QFETCH(OffsetComponents, expected);
+    const auto value = [&](int i) { return ComponentValue(slave[i].toStdString()); };
+    const TimecodeAddress address{value(0), value(1), value(2), value(3)};
+    QCOMPARE(SplitFrames(AbsoluteOffset({}, address)), expected);
 }
 
 QTEST_APPLESS_MAIN(TestTimecode)

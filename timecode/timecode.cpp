@@ -2,38 +2,43 @@
 
 #include "timecode.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
 namespace timecode {
 
-double FramesOfAddress(const TimecodeAddress &address)
+std::int64_t FramesOfAddress(const TimecodeAddress &address)
 {
-    return address.hours * FramesPerHour + address.minutes * FramesPerMinute +
-           address.seconds * FramesPerSecond + address.frames;
+    return address.hours.tenths() * FramesPerHour + address.minutes.tenths() * FramesPerMinute +
+           address.seconds.tenths() * FramesPerSecond + address.frames.tenths();
 }
 
 namespace {
 
-double RoundHalfToEven(double x)
+// Floor division by ten, for counts of either sign.
+std::int64_t floorTenths(std::int64_t tenths)
 {
-    const double nearest = std::round(x); // halves away from zero
-    if (std::fabs(x - std::trunc(x)) == 0.5)
-        return 2.0 * std::round(x / 2.0);
-    return nearest;
+    const std::int64_t quotient = tenths / 10;
+    return tenths % 10 < 0 ? quotient - 1 : quotient;
+}
+
+// The nearest whole number of tenths >= 0, halves to the even neighbour.
+std::int64_t roundHalfToEven(std::int64_t tenths)
+{
+    const std::int64_t whole = tenths / 10;
+    const std::int64_t rest = tenths % 10;
+    return rest > 5 || (rest == 5 && whole % 2 != 0) ? whole + 1 : whole;
 }
 
 } // namespace
 
 std::int32_t AbsoluteOffset(const TimecodeAddress &master, const TimecodeAddress &slave)
 {
-    const double difference =
-        RoundHalfToEven(std::fabs(std::floor(FramesOfAddress(master)) - FramesOfAddress(slave)));
-    constexpr double largest = std::numeric_limits<std::int32_t>::max();
-    if (!(difference <= largest)) // also catches NaN
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(difference);
+    const std::int64_t difference =
+        std::llabs(floorTenths(FramesOfAddress(master)) * 10 - FramesOfAddress(slave));
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t offset = roundHalfToEven(difference);
+    return static_cast<std::int32_t>(offset < largest ? offset : largest);
 }
 
 OffsetComponents SplitFrames(std::int32_t n)
@@ -67,28 +72,27 @@ bool SpellsNumber(std::string_view text)
     return digits > 0 && points <= 1;
 }
 
-double ComponentValue(std::string_view text)
+Component ComponentValue(std::string_view text)
 {
     if (!SpellsNumber(text))
         return 0;
-    double whole = 0;
-    double fraction = 0;
-    double scale = 1;
+    // Far beyond what two characters spell, and low enough that no address overflows.
+    constexpr std::int64_t largest = std::int64_t(1'000'000'000'000) * 10;
+    std::int64_t tenths = 0;
     bool afterPoint = false;
+    bool tenthSeen = false;
     for (const char c : text) {
+        const int digit = c - '0';
         if (c == '.') {
             afterPoint = true;
-            continue;
-        }
-        const int digit = c - '0';
-        if (afterPoint) {
-            scale /= 10;
-            fraction += digit * scale;
-        } else {
-            whole = whole * 10 + digit;
+        } else if (!afterPoint) {
+            tenths = tenths < largest ? tenths * 10 + digit * 10 : largest;
+        } else if (!tenthSeen) {
+            tenths += digit;
+            tenthSeen = true;
         }
     }
-    return whole + fraction;
+    return Component::fromTenths(tenths);
 }
 
 } // namespace timecode

@@ -3,6 +3,7 @@
 // A seeded storm of user events against the real windows, with the calculator's
 // invariants checked after every one. A failure names its seed and event index;
 // TALLYFRAME_STORM_SEEDS=<seed> TALLYFRAME_STORM_EVENTS=<count> repeats it exactly.
+#include "../exactoffset.h"
 #include "../testsupport.h"
 #include "form1.h"
 #include "windowopener.h"
@@ -21,48 +22,6 @@ namespace {
 const char *const AddressNames[] = {"MasterHours", "MasterMinutes", "MasterSeconds", "MasterFrames",
                                     "SlaveHours",  "SlaveMinutes",  "SlaveSeconds",  "SlaveFrames"};
 const char *const OffsetNames[] = {"OffsetHours", "OffsetMinutes", "OffsetSeconds", "OffsetFrames"};
-
-// The calculator's reading of a field, written again from its description: one or
-// more ASCII digits with at most one point, in exact tenths; anything else is 0.
-std::int64_t tenthsOf(const QString &text)
-{
-    std::int64_t whole = 0;
-    int fractionDigits = 0, digits = 0, points = 0;
-    std::int64_t fraction = 0;
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9') {
-            ++digits;
-            if (points)
-                fraction = fraction * 10 + (c.unicode() - '0'), ++fractionDigits;
-            else
-                whole = whole * 10 + (c.unicode() - '0');
-        } else if (c == u'.') {
-            ++points;
-        } else {
-            return 0;
-        }
-    }
-    if (digits == 0 || points > 1)
-        return 0;
-    while (fractionDigits > 1) // two characters never leave more than one
-        fraction /= 10, --fractionDigits;
-    return whole * 10 + fraction;
-}
-
-std::int64_t expectedOffset(const QStringList &texts)
-{
-    const std::int64_t weights[] = {108000, 1800, 30, 1};
-    std::int64_t master = 0, slave = 0;
-    for (int i = 0; i < 4; ++i) {
-        master += tenthsOf(texts[i]) * weights[i];
-        slave += tenthsOf(texts[i + 4]) * weights[i];
-    }
-    const std::int64_t d = std::llabs(master / 10 * 10 - slave);
-    std::int64_t whole = d / 10;
-    if (d % 10 > 5 || (d % 10 == 5 && whole % 2))
-        ++whole;
-    return whole;
-}
 
 QStringList splitTexts(std::int64_t n)
 {
@@ -221,7 +180,7 @@ private:
             atPress_.clear();
             for (QLineEdit *field : address_)
                 atPress_ << field->text();
-            total_ = expectedOffset(atPress_);
+            total_ = exact::offset(atPress_);
             red_ = true;
             warningsAtPress_ = answerer_->seen.size();
             deactivationsAtPress_ = deactivations_.count;
