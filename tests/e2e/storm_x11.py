@@ -22,7 +22,6 @@ filling up does not pass for growth; a paste of 10 MiB of digits takes some 40 M
 for a moment.)
 """
 import argparse
-import math
 import os
 import random
 import re
@@ -39,44 +38,18 @@ from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, Desktop, DesktopError, OFFSET, own_selection, visible_windows, wait_for)
+    ADDRESS, Desktop, DesktopError, OFFSET, expected_offset, own_selection, visible_windows,
+    wait_for)
 
 SECONDARY = ["Instructions", "Yeah, Yeah, Yeah..."]
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: AddressSanitizer", "SUMMARY: UndefinedBehaviorSanitizer")
-FRAMES_PER_HOUR, FRAMES_PER_MINUTE, FRAMES_PER_SECOND = 108000, 1800, 30
-INT32_MAX = 2**31 - 1
 MEMORY_CEILING = 1 << 30
 MEMORY_SLACK = 64 << 20
 
 
 class StormFailure(AssertionError):
     pass
-
-
-# -- the independent model of how Figure reads the fields ------------------------------
-
-def spelled_value(text):
-    """A number is one or more ASCII digits with at most one decimal point; else 0."""
-    if re.fullmatch(r"[0-9.]*", text) and text.count(".") <= 1 and text.strip("."):
-        return float(text)
-    return 0.0
-
-
-def frames_of(texts):
-    hours, minutes, seconds, frames = (spelled_value(t) for t in texts)
-    return (hours * FRAMES_PER_HOUR + minutes * FRAMES_PER_MINUTE
-            + seconds * FRAMES_PER_SECOND + frames)
-
-
-def expected_offset(address_texts):
-    """|floor(master) - slave| rounded half to even, split into the four texts."""
-    difference = abs(math.floor(frames_of(address_texts[:4])) - frames_of(address_texts[4:]))
-    total = min(round(difference), INT32_MAX)  # Python rounds halves to even
-    hours, rest = divmod(total, FRAMES_PER_HOUR)
-    minutes, rest = divmod(rest, FRAMES_PER_MINUTE)
-    seconds, frames = divmod(rest, FRAMES_PER_SECOND)
-    return [str(hours), str(minutes), str(seconds), str(frames)]
 
 
 def draws_nothing(character):
