@@ -571,19 +571,31 @@ void TestAddressFields::changeWhileBoxOpenWaitsItsTurn()
 void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns_data()
 {
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("warnings");
-    QTest::newRow("letters") << "zz" << 0;
-    QTest::newRow("sign") << "-9" << 0;
-    QTest::newRow("point") << "." << 0;
-    QTest::newRow("fraction under the limit") << ".9" << 0;
-    QTest::newRow("fullwidth digits") << QString::fromUtf8("\xEF\xBC\x99\xEF\xBC\x99") << 0;
-    QTest::newRow("three letters") << "abc" << 0;
-    QTest::newRow("digits over the limit") << "77" << 1;
+    QTest::newRow("letters") << "zz"
+                             << "zz" << 0;
+    QTest::newRow("sign") << "-9"
+                          << "-9" << 0;
+    QTest::newRow("point") << "."
+                           << "." << 0;
+    QTest::newRow("fraction under the limit") << ".9"
+                                              << ".9" << 0;
+    QTest::newRow("three letters") << "abc"
+                                   << "ab" << 0;
+    QTest::newRow("digits over the limit") << "77"
+                                           << "77" << 1;
+    // Digits of other scripts count as they look, and so warn as they look.
+    QTest::newRow("fullwidth digits over the limit")
+        << QString::fromUtf8("\xEF\xBC\x99\xEF\xBC\x99") << "99" << 1;
+    QTest::newRow("arabic-indic digits over the limit")
+        << QString::fromUtf8("\xD9\xA3\xD9\xA5") << "35" << 1;
 }
 
 void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns()
 {
     QFETCH(QString, pasted);
+    QFETCH(QString, shown);
     QFETCH(int, warnings);
 
     QLineEdit *frames = field("MasterFrames");
@@ -591,7 +603,7 @@ void TestAddressFields::pastedTextThatSpellsNoNumberNeverWarns()
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(frames, Qt::Key_Insert, Qt::ShiftModifier);
     reactivate(form);
-    QCOMPARE(frames->text(), pasted.left(2));
+    QCOMPARE(frames->text(), shown);
     QCOMPARE(answerer->seen.size(), warnings);
     for (const char *other : {"MasterHours", "MasterMinutes", "MasterSeconds", "SlaveFrames"})
         QCOMPARE(field(other)->text(), QStringLiteral("00"));
@@ -628,6 +640,16 @@ void TestAddressFields::pasteKeepsOnlyWhatDraws_data()
         {"tag character, a pair", QString::fromUcs4(U"\U000E00313"), "3", 3},
         {"lone low surrogate", QString(QChar(0xDC00)) + "4", "4", 4},
         {"letters kept", "7x", "7x", 0},
+        {"trailing space", "3 ", "3", 3},
+        {"leading space", " 3", "3", 3},
+        {"no-break and ideographic spaces", QString::fromUcs4(U"\u00A01\u30002"), "12", 12},
+        {"arabic-indic three", QString::fromUcs4(U"\u0663"), "3", 3},
+        {"devanagari three", QString::fromUcs4(U"\u0969"), "3", 3},
+        {"fullwidth one two", QString::fromUcs4(U"\uFF11\uFF12"), "12", 12},
+        {"mathematical digits, pairs", QString::fromUcs4(U"\U0001D7CF\U0001D7D0"), "12", 12},
+        {"fullwidth point and digit", QString::fromUcs4(U".\uFF15"), ".5", 0},
+        {"superscript, no decimal digit", QString::fromUcs4(U"\u00B2"),
+         QString::fromUcs4(U"\u00B2"), 0},
     };
     const std::pair<const char *, PasteRoute> routes[] = {{"shift+insert", PasteRoute::ShiftInsert},
                                                           {"context menu", PasteRoute::ContextMenu},
@@ -645,6 +667,10 @@ void TestAddressFields::pasteKeepsOnlyWhatDraws_data()
         << PasteRoute::AccessibleInsert << QString::fromUcs4(U"\u200F\u202E12") << "" << 0;
     QTest::newRow("accessible insert, emoji the limit splits")
         << PasteRoute::AccessibleInsert << "5" + emoji << "5" << 5;
+    QTest::newRow("accessible insert, space and arabic-indic digit")
+        << PasteRoute::AccessibleInsert << QString::fromUcs4(U" \u0667") << "7" << 7;
+    QTest::newRow("accessible insert, mathematical digits cut by the limit")
+        << PasteRoute::AccessibleInsert << QString::fromUcs4(U"\U0001D7CF\U0001D7D0") << "1" << 1;
 }
 
 void TestAddressFields::pasteKeepsOnlyWhatDraws()
