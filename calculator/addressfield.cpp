@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,7 @@ bool AddressField::isEntry(Qt::FocusReason reason) const
 
 void AddressField::focusInEvent(QFocusEvent *event)
 {
+    showSelection(true);
     const Selection before = selectionOf(*this);
     QLineEdit::focusInEvent(event); // selects all on some reasons
     if (!isEntry(event->reason())) {
@@ -147,14 +149,65 @@ void AddressField::focusInEvent(QFocusEvent *event)
         setSelection(start, length);
     else
         setCursorPosition(start);
+    keepOnPress_ = event->reason() == Qt::MouseFocusReason;
 }
 
 void AddressField::focusOutEvent(QFocusEvent *event)
 {
-    heldAtDeactivation_ = event->reason() == Qt::ActiveWindowFocusReason;
-    const Selection before = selectionOf(*this);
-    QLineEdit::focusOutEvent(event); // drops the selection
-    restore(*this, before);
+    const Qt::FocusReason reason = event->reason();
+    heldAtDeactivation_ = reason == Qt::ActiveWindowFocusReason;
+    keepOnPress_ = false;
+    // The line edit keeps the selection only where the window or a popup takes the
+    // focus; told so, it keeps it and hides the caret for every reason.
+    QFocusEvent keeping(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&keeping);
+    showSelection(reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+}
+
+// The field the user left keeps its selection, drawn in the field's own colours so
+// that it looks like any other: only where the focus is does a selection show.
+void AddressField::showSelection(bool shown)
+{
+    if (shown == selectionShown_)
+        return;
+    selectionShown_ = shown;
+    QPalette palette = this->palette();
+    const QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive,
+                                           QPalette::Disabled};
+    if (shown) {
+        QPalette::ResolveMask mask = palette.resolveMask();
+        for (const QPalette::ColorGroup group : groups) {
+            for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+                mask &= ~(QPalette::ResolveMask(1)
+                          << (int(role) + int(QPalette::NColorRoles) * int(group)));
+        }
+        palette.setResolveMask(mask); // inherited again
+    } else {
+        for (const QPalette::ColorGroup group : groups) {
+            palette.setBrush(group, QPalette::Highlight, palette.brush(group, QPalette::Base));
+            palette.setBrush(group, QPalette::HighlightedText,
+                             palette.brush(group, QPalette::Text));
+        }
+    }
+    setPalette(palette);
+}
+
+// The press that brings the focus in leaves the selection the entry made, as Tab
+// would; later presses place the caret, and a drag or a double-click selects.
+void AddressField::mousePressEvent(QMouseEvent *event)
+{
+    if (keepOnPress_ && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    keepOnPress_ = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+void AddressField::mouseMoveEvent(QMouseEvent *event)
+{
+    keepOnPress_ = false;
+    QLineEdit::mouseMoveEvent(event);
 }
 
 // Shift+Insert, and on X11 also F18 and the Paste key; Ctrl+Shift+Insert pastes the
@@ -171,6 +224,10 @@ bool AddressField::pastesByKey(const QKeyEvent &event)
 
 void AddressField::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (std::exchange(keepOnPress_, false) && event->button() == Qt::LeftButton) {
+        event->accept(); // nothing for the X selection: the user selected nothing
+        return;
+    }
     if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
         QLineEdit::mouseReleaseEvent(event);
         return;

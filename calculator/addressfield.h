@@ -24,6 +24,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     // Pastes, by each route a line edit takes them, drop what draws nothing before
     // the length limit applies.
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -35,12 +37,16 @@ private:
     bool pastesByKey(const QKeyEvent &event);
     void pasteFrom(QClipboard::Mode mode);
     qsizetype room(bool selectionReplaced) const;
+    void showSelection(bool shown);
 
     int limit_;
     QString warning_;
     // The field held the focus when its window was deactivated, so the window's next
     // activation gives the focus back rather than entering the field.
     bool heldAtDeactivation_ = false;
+    // The focus came in by a press of the left button that has not yet come up.
+    bool keepOnPress_ = false;
+    bool selectionShown_ = true;
 };
 
 // Text set by the program leaves the caret at the start with nothing selected.

@@ -56,6 +56,10 @@ private slots:
     void dismissedWarningLeavesTheCaret();
     void focusComingBackOrEntering_data();
     void focusComingBackOrEntering();
+    void clickInSelectsAsTabDoes_data();
+    void clickInSelectsAsTabDoes();
+    void pressesInTheFocusedFieldPlaceTheCaret();
+    void leftFieldLooksNeverEntered();
 
     void rangeCheck_data();
     void rangeCheck();
@@ -712,6 +716,99 @@ void TestAddressFields::pasteKeepsOnlyWhatDraws()
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, windowPos(figure));
     QCOMPARE(field("OffsetFrames")->text(), QString::number(counted));
     QVERIFY(answerer->seen.isEmpty());
+}
+
+enum class BeforeClick { Nothing, Reset, Warning };
+Q_DECLARE_METATYPE(BeforeClick)
+
+void TestAddressFields::clickInSelectsAsTabDoes_data()
+{
+    QTest::addColumn<BeforeClick>("before");
+    QTest::newRow("at start") << BeforeClick::Nothing;
+    QTest::newRow("after Reset") << BeforeClick::Reset;
+    QTest::newRow("after a warning") << BeforeClick::Warning;
+}
+
+// The press that enters a field keeps the selection the entry made, from the caret
+// the field kept to the end, so that the first digit replaces it.
+void TestAddressFields::clickInSelectsAsTabDoes()
+{
+    QFETCH(BeforeClick, before);
+    QLineEdit *hours = field("SlaveHours");
+    switch (before) {
+    case BeforeClick::Nothing:
+        break;
+    case BeforeClick::Reset:
+        QTest::keyClicks(field("MasterHours"), "12");
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                          windowPos(form->findChild<QWidget *>("ResetButton")));
+        break;
+    case BeforeClick::Warning:
+        typeKeys(form, "99");
+        QCOMPARE(answerer->seen.size(), 1);
+        break;
+    }
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(hours));
+    QCOMPARE(QApplication::focusWidget(), hours);
+    QCOMPARE(hours->selectedText(), QStringLiteral("00"));
+    typeKeys(form, "1");
+    QCOMPARE(hours->text(), QStringLiteral("1"));
+
+    // Entered again with the caret left after the "1": the selection starts there.
+    QLineEdit *seconds = field("SlaveSeconds");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(seconds));
+    QCOMPARE(seconds->selectedText(), QStringLiteral("00"));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(hours));
+    QVERIFY(!hours->hasSelectedText());
+    QCOMPARE(hours->cursorPosition(), 1);
+}
+
+void TestAddressFields::pressesInTheFocusedFieldPlaceTheCaret()
+{
+    QLineEdit *minutes = field("SlaveMinutes");
+    const QPoint left = windowPos(minutes, {2, minutes->height() / 2});
+    const QPoint right = windowPos(minutes, {minutes->width() - 3, minutes->height() / 2});
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, right);
+    QCOMPARE(minutes->selectedText(), QStringLiteral("00"));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, left);
+    QVERIFY(!minutes->hasSelectedText());
+    QCOMPARE(minutes->cursorPosition(), 0);
+    // A drag selects from its press.
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, left);
+    QMouseEvent move(QEvent::MouseMove, QPointF(minutes->mapFrom(form, right)),
+                     QPointF(minutes->mapToGlobal(minutes->mapFrom(form, right))), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(minutes, &move);
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, right);
+    QCOMPARE(minutes->selectedText(), QStringLiteral("00"));
+    QCOMPARE(minutes->cursorPosition(), 2);
+    // A double-click into a field it enters selects the word.
+    QLineEdit *frames = field("SlaveFrames");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(frames));
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(frames));
+    QCOMPARE(frames->selectedText(), QStringLiteral("00"));
+}
+
+// Only where the focus is does a selection or a caret show: a field left with its
+// text selected is drawn exactly as one never entered, and shows its selection
+// again when the focus comes back.
+void TestAddressFields::leftFieldLooksNeverEntered()
+{
+    QLineEdit *hours = field("MasterHours");
+    QLineEdit *neverEntered = field("SlaveHours");
+    QCOMPARE(hours->size(), neverEntered->size());
+    const QImage plain = neverEntered->grab().toImage();
+    QVERIFY(hours->grab().toImage() != plain); // its "00" selected and the caret
+    QTest::keyClick(hours, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(hours->selectedText(), QStringLiteral("00"));
+    QCOMPARE(hours->grab().toImage(), plain);
+    QCOMPARE(field("MasterMinutes")->grab().toImage(), plain);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), hours);
+    QCOMPARE(hours->selectedText(), QStringLiteral("00"));
+    QVERIFY(hours->grab().toImage() != plain);
 }
 
 QTEST_MAIN(TestAddressFields)
