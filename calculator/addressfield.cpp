@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -78,7 +79,8 @@ AddressField::AddressField(int limit, const QString &warning, QWidget *parent)
     , limit_(limit)
     , warning_(warning)
 {
-    // Digits come from key presses only, never from an input method's composition.
+    // No input method composes in the field; what one commits all the same is held to
+    // digits in inputMethodEvent.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setValidator(new VisibleTextValidator(this));
 }
@@ -104,6 +106,21 @@ void AddressField::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// Compose sequences and dead keys reach the field as input-method commits, not as
+// key presses: of what they commit, only the ten digits are kept, as from the keys.
+void AddressField::inputMethodEvent(QInputMethodEvent *event)
+{
+    QString digits;
+    for (const QChar c : event->commitString()) {
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    }
+    QInputMethodEvent kept;
+    kept.setCommitString(digits);
+    QLineEdit::inputMethodEvent(&kept);
+    event->accept();
 }
 
 bool AddressField::event(QEvent *event)

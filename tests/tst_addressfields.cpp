@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -42,6 +43,8 @@ private slots:
 
     void keys_data();
     void keys();
+    void inputMethodCommitsOnlyDigits_data();
+    void inputMethodCommitsOnlyDigits();
     void copyAndCutKeysStillWork();
     void contextMenuPastesTwoCharacters();
     void offsetFieldsTakeNoTyping();
@@ -715,6 +718,36 @@ void TestAddressFields::pasteKeepsOnlyWhatDraws()
     QWidget *figure = form->findChild<QWidget *>("Figure");
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, windowPos(figure));
     QCOMPARE(field("OffsetFrames")->text(), QString::number(counted));
+    QVERIFY(answerer->seen.isEmpty());
+}
+
+void TestAddressFields::inputMethodCommitsOnlyDigits_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("expected"); // from "00", all selected
+    QTest::newRow("compose 1 2") << QString::fromUcs4(U"\u00BD") << "00";
+    QTest::newRow("dead circumflex, 2") << QString::fromUcs4(U"\u00B2") << "00";
+    QTest::newRow("dead acute, space") << "'"
+                                       << "00";
+    QTest::newRow("arabic-indic three") << QString::fromUcs4(U"\u0663") << "00";
+    QTest::newRow("a digit") << "7"
+                             << "7";
+    QTest::newRow("digits among others") << QString::fromUcs4(U"\u00B23 4") << "34";
+}
+
+// What compose sequences and dead keys give arrives as an input-method commit.
+void TestAddressFields::inputMethodCommitsOnlyDigits()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, expected);
+    QLineEdit *minutes = field("MasterMinutes");
+    enter(minutes);
+    QInputMethodEvent preedit(committed, {});
+    QApplication::sendEvent(minutes, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(minutes, &commit);
+    QCOMPARE(minutes->text(), expected);
     QVERIFY(answerer->seen.isEmpty());
 }
 
