@@ -254,9 +254,34 @@ void AddressField::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
+namespace {
+
+// The menu names the Ctrl+letter shortcuts, which the digit filter discards here; it
+// names instead the keys that do work in the field, or none.
+void nameWorkingKeys(QMenu &menu)
+{
+    const struct {
+        const char *entry;
+        QKeyCombination key;
+    } working[] = {{"Cu&t", Qt::SHIFT | Qt::Key_Delete},
+                   {"&Copy", Qt::CTRL | Qt::Key_Insert},
+                   {"&Paste", Qt::SHIFT | Qt::Key_Insert}};
+    for (QAction *action : menu.actions()) {
+        QString text = action->text().section(u'\t', 0, 0);
+        for (const auto &[entry, key] : working) {
+            if (text == QLineEdit::tr(entry))
+                text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        }
+        action->setText(text);
+    }
+}
+
+} // namespace
+
 void AddressField::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
+    nameWorkingKeys(*menu);
     for (QAction *action : menu->actions()) {
         if (!action->text().startsWith(QLineEdit::tr("&Paste")))
             continue;
@@ -267,9 +292,28 @@ void AddressField::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
+void AddressField::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+// Files and links carry a text as well, their names, which is no number to paste.
+void AddressField::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
 // A drop inserts at the drop point with nothing selected, so only the free room counts.
 void AddressField::dropEvent(QDropEvent *event)
 {
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
     if (!event->mimeData()->hasText()) {
         QLineEdit::dropEvent(event);
         return;

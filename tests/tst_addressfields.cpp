@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QUrl>
 
 namespace {
 
@@ -47,6 +48,9 @@ private slots:
     void inputMethodCommitsOnlyDigits();
     void copyAndCutKeysStillWork();
     void contextMenuPastesTwoCharacters();
+    void contextMenuNamesOnlyKeysThatWork();
+    void dropOfFilesOrLinksRefused_data();
+    void dropOfFilesOrLinksRefused();
     void offsetFieldsTakeNoTyping();
 
     void typingRightAfterStart();
@@ -292,6 +296,78 @@ void TestAddressFields::contextMenuPastesTwoCharacters()
     QVERIFY2(!chooseFromContextMenu(frames, QStringLiteral("&Paste")).isEmpty(),
              "the context menu has no Paste entry");
     QCOMPARE(frames->text(), QStringLiteral("12"));
+}
+
+void TestAddressFields::contextMenuNamesOnlyKeysThatWork()
+{
+    QLineEdit *hours = field("SlaveHours");
+    enter(hours);
+    QStringList texts;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                texts << action->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, hours->rect().center(),
+                            hours->mapToGlobal(hours->rect().center()));
+    QApplication::sendEvent(hours, &event);
+    QTRY_VERIFY(!texts.isEmpty());
+    QCOMPARE(texts, (QStringList{"&Undo", "&Redo", "", "Cu&t\tShift+Del", "&Copy\tCtrl+Ins",
+                                 "&Paste\tShift+Ins", "Delete", "", "Select All"}));
+
+    // Each key named does there what its entry does.
+    const auto key = [&](const QString &text) {
+        const QKeyCombination combination =
+            QKeySequence(text.section(u'\t', 1), QKeySequence::NativeText)[0];
+        QTest::keyClick(hours, combination.key(), combination.keyboardModifiers());
+    };
+    hours->setSelection(0, 1);
+    key(texts[4]); // copy
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0"));
+    QApplication::clipboard()->setText(QStringLiteral("2"));
+    hours->setSelection(0, 2);
+    key(texts[5]); // paste
+    QCOMPARE(hours->text(), QStringLiteral("2"));
+    hours->selectAll();
+    key(texts[3]); // cut
+    QCOMPARE(hours->text(), QString());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2"));
+}
+
+void TestAddressFields::dropOfFilesOrLinksRefused_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a file") << QList<QUrl>{QUrl("file:///home/user/15")} << "/home/user/15"
+                            << false;
+    QTest::newRow("a file named by digits") << QList<QUrl>{QUrl("file:///12")} << "12" << false;
+    QTest::newRow("a link") << QList<QUrl>{QUrl("https://example.org/")} << "21" << false;
+    QTest::newRow("plain text") << QList<QUrl>{} << "21" << true;
+}
+
+void TestAddressFields::dropOfFilesOrLinksRefused()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    QLineEdit *minutes = field("SlaveMinutes");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(minutes));
+    QTest::keyClick(minutes, Qt::Key_Delete);
+    QMimeData data;
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+    data.setText(text);
+    const QPoint at = minutes->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(minutes, &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(minutes, &drop);
+    QCOMPARE(drop.isAccepted(), taken);
+    QCOMPARE(minutes->text(), taken ? text : QString());
 }
 
 void TestAddressFields::offsetFieldsTakeNoTyping()
