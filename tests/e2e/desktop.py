@@ -343,6 +343,18 @@ class CalculatorTestCase(unittest.TestCase):
     def texts(self, names):
         return [self.program.text(self.field(name)) for name in names]
 
+    def calculator_active(self):
+        return self.calculator.getState().contains(pyatspi.STATE_ACTIVE)
+
+    def warning_box(self):
+        return [w for w in self.program.windows("Tallyframe") if w.getRoleName() in ("dialog", "alert")]
+
+    def dismiss_warning(self):
+        wait_for("the warning box", self.warning_box)
+        self.program.desktop.keys("Return")
+        wait_for("the warning box to close", lambda: not self.warning_box())
+        wait_for("the calculator to be active again", self.calculator_active)
+
 
 def luminance(rgb):
     """WCAG 2 relative luminance of an (r, g, b) colour of 0..255 channels."""
