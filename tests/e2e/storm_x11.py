@@ -53,7 +53,7 @@ class StormFailure(AssertionError):
 
 
 def draws_nothing(character):
-    return unicodedata.category(character) in ("Cc", "Cf", "Cs")
+    return unicodedata.category(character) in ("Cc", "Cf", "Cs", "Zs", "Zl", "Zp")
 
 
 def utf16_length(text):
@@ -69,7 +69,8 @@ SELECTION_CONTENTS = [
     ("5\u0301".encode(), "UTF8_STRING"), ("5\U0001F600".encode(), "UTF8_STRING"),
     ("\U0001F600".encode(), "UTF8_STRING"), ("\uff11".encode(), "UTF8_STRING"),
     ("\u0661".encode(), "UTF8_STRING"), (b"12", "UTF8_STRING"), (b"75", "UTF8_STRING"),
-    (b"3\xb5", "STRING"), (b"09", "STRING"),
+    (b"3\xb5", "STRING"), (b"09", "STRING"), (b"3 ", "UTF8_STRING"), (b".3", "UTF8_STRING"),
+    (" \u0969".encode(), "UTF8_STRING"), ("\uff19\uff19".encode(), "UTF8_STRING"),
 ]
 BIG_DIGITS = (b"1234567890" * (1 << 20), "UTF8_STRING")  # 10 MiB
 
@@ -312,8 +313,8 @@ class Storm:
         kind = rng.choices(
             ["digit", "key", "ctrl", "alt", "tab", "clipboard", "context", "click", "hold",
              "drag", "double", "middle", "select", "options", "access", "close", "warn-close",
-             "move", "quit"],
-            [30, 10, 4, 3, 12, 8, 3, 8, 7, 3, 3, 3, 4, 2, 2, 1, 1, 3, 0.4])[0]
+             "move", "quit", "flood"],
+            [30, 10, 4, 3, 12, 8, 3, 8, 7, 3, 3, 3, 4, 2, 2, 1, 1, 3, 0.4, 2])[0]
         if kind == "digit":
             return ("keys", rng.choice(DIGITS)), 2
         if kind == "key":
@@ -359,6 +360,9 @@ class Storm:
             return ("warn-close", rng.choice(["wmctrl", "alt+F4"]), rng.choice(ADDRESS[1:4])), 10
         if kind == "move":
             return ("move", self._target(rng)), 1
+        if kind == "flood":  # clicks as fast as X takes them, on Figure or Reset
+            target = (rng.choice(["Figure", "Reset"]), rng.random(), rng.random())
+            return ("flood", target, [rng.choice(BUTTONS) for _ in range(rng.randrange(20, 200))]), 8
         return ("click", 1, ("Quit", 0.5, 0.5)), 2
 
     # -- running a burst -------------------------------------------------------------
@@ -412,6 +416,15 @@ class Storm:
                 self._close(action[1], "Tallyframe")
         elif kind == "move":
             self._move_to(action[1])
+        elif kind == "flood":
+            if self._move_to(action[1]):
+                for button in action[2]:
+                    self.input.button_down(button)
+                    self.input.button_up(button)
+                self.settle()
+                self.program.activate("Tallyframe")
+                texts = [self.program.text(self.fields[n]) for n in ADDRESS]
+                self.figure_check(texts, random.Random(f"{self.seed}/{self.burst_index}/flood"))
 
     def _move_to(self, target):
         point = self.point(*target)
@@ -561,14 +574,18 @@ class Storm:
         self.program.activate("Tallyframe")
         texts = [self.program.text(self.fields[n]) for n in ADDRESS]
         for name, text in zip(ADDRESS, texts):
-            if utf16_length(text) > 2 or any(map(draws_nothing, text)):
+            if utf16_length(text) > 2 or any(map(draws_nothing, text)) or any(
+                    unicodedata.category(c) == "Nd" and c not in "0123456789" for c in text):
                 self.fail(f"{name} holds {text!r}")
         for name in OFFSET:
             text = self.program.text(self.fields[name])
             if not re.fullmatch(r"[0-9]+", text):
                 self.fail(f"{name} shows {text!r}")
+        self.figure_check(texts, random.Random(f"{self.seed}/{self.burst_index}/check"))
+
+    def figure_check(self, texts, rng):
+        """One click of a button on Figure shows the offset the model gives."""
         expected = expected_offset(texts)
-        rng = random.Random(f"{self.seed}/{self.burst_index}/check")
         button = rng.choice([1, 2, 3, 8, 9])
         self._move_to(("Figure", 0.5, 0.5))
         try:  # a client of the desktop may hold the pointer for a moment
