@@ -47,27 +47,6 @@ class SelectionTest(CalculatorTestCase):
     def text(self, name):
         return self.program.text(self.field(name))
 
-    def caret_and_selection(self, name):
-        """Where the field's caret stands and the (start, end) of its selection, if any."""
-        text = self.field(name).queryText()
-        selection = text.getSelection(0) if text.getNSelections() else None
-        return text.caretOffset, tuple(selection) if selection else None
-
-    def wait_for_focus(self, name):
-        wait_for(f"{name} to have the focus", lambda: self.program.focused().name == name)
-
-    def calculator_active(self):
-        return self.calculator.getState().contains(pyatspi.STATE_ACTIVE)
-
-    def warning_box(self):
-        return [w for w in self.program.windows("Tallyframe") if w.getRoleName() in ("dialog", "alert")]
-
-    def dismiss_warning(self):
-        wait_for("the warning box", self.warning_box)
-        desktop.keys("Return")
-        wait_for("the warning box to close", lambda: not self.warning_box())
-        wait_for("the calculator to be active again", self.calculator_active)
-
     def assert_no_warning(self):
         time.sleep(0.3)
         self.assertEqual(self.warning_box(), [])
