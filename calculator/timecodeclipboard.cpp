@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <algorithm>
 
 std::optional<QStringList> wholeTimecodeIn(const QString &pasted)
 {
