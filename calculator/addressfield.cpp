@@ -4,6 +4,7 @@
 
 #include "pastedtext.h"
 #include "timecode.h"
+#include "timecodeclipboard.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -288,6 +289,8 @@ void AddressField::contextMenuEvent(QContextMenuEvent *event)
         action->disconnect(this);
         connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
     }
+    connect(addCopyEntry(menu, tr("Copy &Address")), &QAction::triggered, this,
+            &AddressField::copyAddressRequested);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
@@ -318,6 +321,13 @@ void AddressField::dropEvent(QDropEvent *event)
         QLineEdit::dropEvent(event);
         return;
     }
+    if (const auto whole = wholeTimecodeIn(event->mimeData()->text())) {
+        QDragLeaveEvent leave; // takes down the drop caret the drag showed
+        QLineEdit::dragLeaveEvent(&leave);
+        event->acceptProposedAction();
+        emit wholeAddressPasted(*whole);
+        return;
+    }
     QMimeData kept;
     kept.setText(pastableText(event->mimeData()->text(), room(false)));
     QDropEvent filtered(event->position(), event->possibleActions(), &kept, event->buttons(),
@@ -331,6 +341,10 @@ void AddressField::dropEvent(QDropEvent *event)
 void AddressField::pasteFrom(QClipboard::Mode mode)
 {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (const auto whole = wholeTimecodeIn(pasted)) {
+        emit wholeAddressPasted(*whole);
+        return;
+    }
     if (pasted.isEmpty() && !hasSelectedText())
         return; // as a line edit does: an empty paste only replaces a selection
     insert(pastableText(pasted, room(true)));

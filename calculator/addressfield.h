@@ -19,6 +19,11 @@ public:
     timecode::Component value() const;
     bool isOverLimit() const;
 
+signals:
+    // A paste that is a whole timecode goes to the field's whole address instead.
+    void wholeAddressPasted(const QStringList &fields);
+    void copyAddressRequested();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -8,6 +8,7 @@
 #include "form1layout.h"
 #include "offsetfield.h"
 #include "timecode.h"
+#include "timecodeclipboard.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -113,6 +114,11 @@ void Form1::buildFields(QWidget *frame)
                    {row.left, row.top, FieldWidth, FieldHeight});
         connect(field, &QLineEdit::textChanged, this,
                 [this, field] { rangeWarning_.check(field); });
+        const int firstField = i < 4 ? 0 : 4;
+        connect(field, &AddressField::wholeAddressPasted, this,
+                [this, firstField](const QStringList &texts) { fillAddress(firstField, texts); });
+        connect(field, &AddressField::copyAddressRequested, this,
+                [this, firstField] { copyAddress(firstField); });
         address_[i] = field;
     }
     for (std::size_t i = 0; i < offset_.size(); ++i) {
@@ -121,6 +127,7 @@ void Form1::buildFields(QWidget *frame)
         auto *field = new OffsetField(frame);
         placeField(field, row.name, row.accessibleName,
                    {row.left, row.top, FieldWidth, FieldHeight});
+        connect(field, &OffsetField::copyOffsetRequested, this, &Form1::copyOffset);
         offset_[i] = field;
     }
 }
@@ -241,4 +248,23 @@ void Form1::quit()
 {
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
+}
+
+// Each field in turn, hours first, so that each is range-checked before the next is set.
+void Form1::fillAddress(int firstField, const QStringList &texts)
+{
+    for (int i = 0; i < 4; ++i)
+        setFieldText(address_[firstField + i], texts[i]);
+}
+
+void Form1::copyAddress(int firstField)
+{
+    copyTimecode({address_[firstField]->text(), address_[firstField + 1]->text(),
+                  address_[firstField + 2]->text(), address_[firstField + 3]->text()});
+}
+
+// What the offset fields show, which is the offset last figured.
+void Form1::copyOffset()
+{
+    copyTimecode({offset_[0]->text(), offset_[1]->text(), offset_[2]->text(), offset_[3]->text()});
 }

@@ -52,6 +52,10 @@ private:
     void defaultToOneHour();
     void quit();
 
+    void fillAddress(int firstField, const QStringList &texts);
+    void copyAddress(int firstField);
+    void copyOffset();
+
     std::array<AddressField *, 8> address_{};
     std::array<QLineEdit *, 4> offset_{};
     QLabel *offsetCaption_ = nullptr;

@@ -2,8 +2,12 @@
 
 #include "offsetfield.h"
 
+#include "timecodeclipboard.h"
+
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -24,6 +28,15 @@ OffsetField::OffsetField(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(this, &QLineEdit::textChanged, this, &OffsetField::fitText);
+}
+
+void OffsetField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    connect(addCopyEntry(menu, tr("Copy &Offset")), &QAction::triggered, this,
+            &OffsetField::copyOffsetRequested);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 // The width the text is laid out in: the style's contents rectangle less the margins.

@@ -12,6 +12,12 @@ class OffsetField : public QLineEdit {
 public:
     explicit OffsetField(QWidget *parent = nullptr);
 
+signals:
+    void copyOffsetRequested();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     int textRoom() const;
     bool fits(const QFont &font) const;

@@ -343,6 +343,15 @@ class CalculatorTestCase(unittest.TestCase):
     def texts(self, names):
         return [self.program.text(self.field(name)) for name in names]
 
+    def caret_and_selection(self, name):
+        """Where the field's caret stands and the (start, end) of its selection, if any."""
+        text = self.field(name).queryText()
+        selection = text.getSelection(0) if text.getNSelections() else None
+        return text.caretOffset, tuple(selection) if selection else None
+
+    def wait_for_focus(self, name):
+        wait_for(f"{name} to have the focus", lambda: self.program.focused().name == name)
+
     def calculator_active(self):
         return self.calculator.getState().contains(pyatspi.STATE_ACTIVE)
 
@@ -354,6 +363,16 @@ class CalculatorTestCase(unittest.TestCase):
         self.program.desktop.keys("Return")
         wait_for("the warning box to close", lambda: not self.warning_box())
         wait_for("the calculator to be active again", self.calculator_active)
+
+    def open_context_menu(self, name=None):
+        """Opens a field's context menu: the named one's by a right click, else the focused
+        one's by the Menu key."""
+        if name:
+            self.program.click(self.field(name), 3)
+        else:
+            self.program.desktop.keys("Menu")
+        wait_for("the context menu", lambda: "tallyframe" in visible_windows(
+            self.program.desktop, self.program.process.pid))
 
 
 def luminance(rgb):

@@ -12,7 +12,7 @@ from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, OFFSET, own_selection, visible_windows, wait_for)
+    ADDRESS, CalculatorTestCase, Desktop, OFFSET, own_selection, wait_for)
 
 RED = (255, 0, 0)
 
@@ -154,9 +154,7 @@ class PasteTest(ProgramTest):
 
     def test_context_menu_paste(self):
         def paste():
-            desktop.keys("Menu")
-            wait_for("the context menu", lambda: "tallyframe" in visible_windows(
-                desktop, self.program.process.pid))
+            self.open_context_menu()
             desktop.keys("p")
         self.paste_each("clipboard", paste)
 

@@ -47,15 +47,6 @@ class SelectionTest(CalculatorTestCase):
     def text(self, name):
         return self.program.text(self.field(name))
 
-    def caret_and_selection(self, name):
-        """Where the field's caret stands and the (start, end) of its selection, if any."""
-        text = self.field(name).queryText()
-        selection = text.getSelection(0) if text.getNSelections() else None
-        return text.caretOffset, tuple(selection) if selection else None
-
-    def wait_for_focus(self, name):
-        wait_for(f"{name} to have the focus", lambda: self.program.focused().name == name)
-
     def assert_no_warning(self):
         time.sleep(0.3)
         self.assertEqual(self.warning_box(), [])

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "timecodeclipboard.h"
+
+#include "wholetimecode.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <algorithm>
+
+std::optional<QStringList> wholeTimecodeIn(const QString &pasted)
+{
+    const std::optional<timecode::TimecodeFields> fields =
+        timecode::ParseTimecode(pasted.toStdString());
+    if (!fields)
+        return std::nullopt;
+    QStringList texts;
+    for (const std::string &field : *fields)
+        texts << QString::fromStdString(field);
+    return texts;
+}
+
+void copyTimecode(const QStringList &fields)
+{
+    timecode::TimecodeFields components;
+    for (std::size_t i = 0; i < components.size(); ++i)
+        components[i] = fields.value(qsizetype(i)).toStdString();
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(timecode::TimecodeText(components)));
+}
+
+QAction *addCopyEntry(QMenu *menu, const QString &text)
+{
+    const QList<QAction *> actions = menu->actions();
+    auto copy = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+        return action->objectName() == QLatin1String("edit-copy") ||
+               action->text().startsWith(QLineEdit::tr("&Copy"));
+    });
+    auto *entry = new QAction(text, menu);
+    if (copy == actions.end() || copy + 1 == actions.end())
+        menu->addAction(entry);
+    else
+        menu->insertAction(*(copy + 1), entry);
+    return entry;
+}
