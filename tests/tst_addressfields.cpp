@@ -314,8 +314,9 @@ void TestAddressFields::contextMenuNamesOnlyKeysThatWork()
                             hours->mapToGlobal(hours->rect().center()));
     QApplication::sendEvent(hours, &event);
     QTRY_VERIFY(!texts.isEmpty());
-    QCOMPARE(texts, (QStringList{"&Undo", "&Redo", "", "Cu&t\tShift+Del", "&Copy\tCtrl+Ins",
-                                 "&Paste\tShift+Ins", "Delete", "", "Select All"}));
+    QCOMPARE(texts,
+             (QStringList{"&Undo", "&Redo", "", "Cu&t\tShift+Del", "&Copy\tCtrl+Ins",
+                          "Copy &Address", "&Paste\tShift+Ins", "Delete", "", "Select All"}));
 
     // Each key named does there what its entry does.
     const auto key = [&](const QString &text) {
@@ -328,7 +329,7 @@ void TestAddressFields::contextMenuNamesOnlyKeysThatWork()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0"));
     QApplication::clipboard()->setText(QStringLiteral("2"));
     hours->setSelection(0, 2);
-    key(texts[5]); // paste
+    key(texts[6]); // paste
     QCOMPARE(hours->text(), QStringLiteral("2"));
     hours->selectAll();
     key(texts[3]); // cut
