@@ -4,6 +4,7 @@
 // invariants checked after every one. A failure names its seed and event index;
 // TALLYFRAME_STORM_SEEDS=<seed> TALLYFRAME_STORM_EVENTS=<count> repeats it exactly.
 #include "../testsupport.h"
+#include "accessibility.h"
 #include "form1.h"
 #include "windowopener.h"
 
@@ -488,6 +489,8 @@ private:
 class TestStorm : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { accessibility::install(); }
+
     void storm_data()
     {
         QTest::addColumn<quint64>("seed");
