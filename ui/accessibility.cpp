@@ -21,6 +21,9 @@ namespace {
 
 int requestsAnswering = 0;
 
+// The widget that carries announcements (below).
+constexpr char AnnouncerName[] = "Announcer";
+
 // Marks the time an assistive tool's request takes to carry out.
 class Answering {
 public:
@@ -172,7 +175,7 @@ public:
         const Answering answering;
         const int start = clamped(startOffset);
         const int end = clamped(endOffset);
-        if (end <= start)
+        if (edit()->isReadOnly() || end <= start)
             return;
         edit()->setSelection(start, end - start);
         edit()->del();
@@ -188,7 +191,7 @@ public:
         const int start = clamped(startOffset);
         const int end = std::max(start, clamped(endOffset));
         const QString kept = pasted(text, end - start);
-        if (kept.isEmpty() && end == start)
+        if (edit()->isReadOnly() || (kept.isEmpty() && end == start))
             return;
         if (end > start)
             edit()->setSelection(start, end - start);
@@ -352,6 +355,9 @@ QAccessibleInterface *programInterface(const QString &className, QObject *object
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("SecondaryWindow"))
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("QWidget") &&
+        object->objectName() == QLatin1String(AnnouncerName))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit *>(widget));
     if (className == QLatin1String("QLabel"))
@@ -364,33 +370,20 @@ QAccessibleInterface *programInterface(const QString &className, QObject *object
     return nullptr;
 }
 
-// Takes the announcement off its widget once the focus leaves it.
-class Announcement : public QObject {
-public:
-    void show(QWidget *target, const QString &message)
-    {
-        clear();
-        target_ = target;
-        kept_ = target->accessibleDescription();
-        // Emptied first, so that the same message twice is still a change.
-        target->setAccessibleDescription(QString());
-        target->setAccessibleDescription(message);
-        connect(qApp, &QApplication::focusChanged, this, &Announcement::clear,
-                Qt::UniqueConnection);
-    }
-
-private:
-    void clear()
-    {
-        disconnect(qApp, &QApplication::focusChanged, this, &Announcement::clear);
-        if (target_)
-            target_->setAccessibleDescription(kept_);
-        target_.clear();
-    }
-
-    QPointer<QWidget> target_;
-    QString kept_;
-};
+// The widget that carries announcements: a screen reader speaks a notification as it
+// shows. Shown for an instant and of no size, it draws nothing and takes no input.
+QWidget *announcerOf(QWidget *window)
+{
+    if (auto *found =
+            window->findChild<QWidget *>(QLatin1String(AnnouncerName), Qt::FindDirectChildrenOnly))
+        return found;
+    auto *announcer = new QWidget(window);
+    announcer->setObjectName(QLatin1String(AnnouncerName));
+    announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer->setFocusPolicy(Qt::NoFocus);
+    announcer->setGeometry(0, 0, 0, 0);
+    return announcer;
+}
 
 } // namespace
 
@@ -407,10 +400,11 @@ bool answeringRequest()
 
 void announce(QWidget *within, const QString &message)
 {
-    static Announcement *announcement = new Announcement;
-    QWidget *focus = QApplication::focusWidget();
-    QWidget *target = focus && focus->window() == within->window() ? focus : within;
-    announcement->show(target, message);
+    QWidget *announcer = announcerOf(within->window());
+    announcer->hide();
+    announcer->setAccessibleName(message);
+    announcer->show();
+    QMetaObject::invokeMethod(announcer, &QWidget::hide, Qt::QueuedConnection);
 }
 
 } // namespace accessibility

@@ -16,9 +16,8 @@ void install();
 // its answer (a modal box) is to wait until the request is done.
 bool answeringRequest();
 
-// Has a screen reader say message now, as a change of the description of the widget
-// with the focus in within's window (or of within itself when that has none). The
-// description goes again once that widget loses the focus.
+// Has a screen reader say message now, wherever the focus is: a notification of
+// within's window shows with it for an instant, drawing nothing.
 void announce(QWidget *within, const QString &message);
 
 } // namespace accessibility
