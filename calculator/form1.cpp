@@ -230,6 +230,7 @@ void Form1::figureOffset()
 
 void Form1::showOffset()
 {
+    const accessibility::QuietFields quiet;
     const timecode::OffsetComponents split = timecode::SplitFrames(totalOffset_);
     const std::int32_t components[] = {split.hours, split.minutes, split.seconds, split.frames};
     for (std::size_t i = 0; i < offset_.size(); ++i)
@@ -239,6 +240,7 @@ void Form1::showOffset()
 
 void Form1::reset()
 {
+    const accessibility::QuietFields quiet;
     totalOffset_ = 0;
     for (AddressField *field : address_)
         setFieldText(field, QStringLiteral("00"));

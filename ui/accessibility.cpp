@@ -20,6 +20,36 @@ namespace accessibility {
 namespace {
 
 int requestsAnswering = 0;
+int quietFields = 0;
+
+bool isTextEvent(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Qt hands every event to the one update handler installed, instead of to the
+// platform's bridge; this passes on all but the quietened ones by asking again with
+// no handler.
+void passOn(QAccessibleEvent *event)
+{
+    if (quietFields > 0 && isTextEvent(event->type()) &&
+        event->object() != QApplication::focusObject())
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOn);
+}
 
 // The widget that carries announcements (below).
 constexpr char AnnouncerName[] = "Announcer";
@@ -386,6 +416,18 @@ QWidget *announcerOf(QWidget *window)
 }
 
 } // namespace
+
+QuietFields::QuietFields()
+{
+    if (quietFields++ == 0)
+        QAccessible::installUpdateHandler(passOn);
+}
+
+QuietFields::~QuietFields()
+{
+    if (--quietFields == 0)
+        QAccessible::installUpdateHandler(nullptr);
+}
 
 void install()
 {

@@ -20,4 +20,16 @@ bool answeringRequest();
 // within's window shows with it for an instant, drawing nothing.
 void announce(QWidget *within, const QString &message);
 
+// While one lives, assistive tools hear nothing of the text, caret and selection of
+// widgets without the focus: a command that rewrites many fields at once says what
+// it did in one announcement instead. Screen readers skip the announcements that
+// come behind a flood of such events (Orca 43, behind fifty).
+class QuietFields {
+public:
+    QuietFields();
+    ~QuietFields();
+    QuietFields(const QuietFields &) = delete;
+    QuietFields &operator=(const QuietFields &) = delete;
+};
+
 } // namespace accessibility
