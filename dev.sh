@@ -10,7 +10,8 @@ RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-liberation2 f
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
     python3 python3-pyatspi python3-xlib xclip wmctrl desktop-file-utils appstream appstream-compose
     dpkg-dev file binutils lintian devscripts librsvg2-bin man-db python3-debian weston
-    qt6-gtk-platformtheme x11-xkb-utils xkb-data libx11-data python3-gi gir1.2-gtk-3.0)
+    qt6-gtk-platformtheme x11-xkb-utils xkb-data libx11-data python3-gi gir1.2-gtk-3.0
+    orca)
 
 usage() {
     cat <<'USAGE'

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility.h"
 #include "form1.h"
 #include "look.h"
 #include "windowopener.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tallyframe"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyframe.Tallyframe"));
     look::apply();
+    accessibility::install();
     Form1 window;
     // What a title bar shows for a window without an icon of its own: the program's,
     // shared with the calculator once it has one rather than decoded again.

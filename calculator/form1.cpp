@@ -2,6 +2,7 @@
 
 #include "form1.h"
 
+#include "accessibility.h"
 #include "addressfield.h"
 #include "commandbutton.h"
 #include "figurebutton.h"
@@ -35,6 +36,20 @@ QLabel *addLabel(QWidget *frame, const LabelRow &row, const QFont &font, Qt::Ali
     label->setAutoFillBackground(opaque);
     layout::place(label, row.rect);
     return label;
+}
+
+// What a screen reader says of an offset just figured: "1 hour 0 minutes 5 seconds 2 frames".
+QString spokenOffset(const timecode::OffsetComponents &split)
+{
+    const std::pair<std::int32_t, const char *> parts[] = {{split.hours, "hour"},
+                                                           {split.minutes, "minute"},
+                                                           {split.seconds, "second"},
+                                                           {split.frames, "frame"}};
+    QStringList words;
+    for (const auto &[count, unit] : parts)
+        words << QStringLiteral("%1 %2%3").arg(QString::number(count), QLatin1String(unit),
+                                               QLatin1String(count == 1 ? "" : "s"));
+    return words.join(u' ');
 }
 
 void sizeToText(QLabel *label)
@@ -222,20 +237,24 @@ void Form1::figureOffset()
 
 void Form1::showOffset()
 {
+    const accessibility::QuietFields quiet;
     const timecode::OffsetComponents split = timecode::SplitFrames(totalOffset_);
     const std::int32_t components[] = {split.hours, split.minutes, split.seconds, split.frames};
     for (std::size_t i = 0; i < offset_.size(); ++i)
         setFieldText(offset_[i], QString::fromStdString(timecode::ComponentText(components[i])));
+    accessibility::announce(this, spokenOffset(split));
 }
 
 void Form1::reset()
 {
+    const accessibility::QuietFields quiet;
     totalOffset_ = 0;
     for (AddressField *field : address_)
         setFieldText(field, QStringLiteral("00"));
     for (QLineEdit *field : offset_)
         setFieldText(field, QStringLiteral("00"));
     setCaption(NotFigured);
+    accessibility::announce(this, QString::fromUtf8(OffsetCleared));
 }
 
 void Form1::defaultToOneHour()

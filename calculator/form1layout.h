@@ -31,6 +31,8 @@ struct CaptionState {
 
 inline constexpr CaptionState NotFigured{Yellow, "not figured"};
 inline constexpr CaptionState Figured{Red, "figured"};
+// What a screen reader says after Reset.
+inline constexpr const char *OffsetCleared = "offset cleared";
 
 struct FontStyle {
     const char *family;

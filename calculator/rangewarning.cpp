@@ -2,6 +2,7 @@
 
 #include "rangewarning.h"
 
+#include "accessibility.h"
 #include "addressfield.h"
 #include "form1layout.h"
 
@@ -11,6 +12,19 @@ void RangeWarning::check(AddressField *field)
 {
     if (!pending_.contains(field))
         pending_.append(field);
+    if (showing_)
+        return;
+    // The box would hold up the assistive tool's request that changed the field.
+    if (accessibility::answeringRequest()) {
+        QMetaObject::invokeMethod(
+            window_, [this] { showPending(); }, Qt::QueuedConnection);
+        return;
+    }
+    showPending();
+}
+
+void RangeWarning::showPending()
+{
     if (showing_)
         return;
     showing_ = true;

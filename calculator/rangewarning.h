@@ -21,6 +21,7 @@ public:
     void check(AddressField *field);
 
 private:
+    void showPending();
     void show(const QString &text);
 
     QWidget *window_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility.h"
 #include "form1.h"
 #include "testsupport.h"
 
@@ -39,6 +40,7 @@ Q_DECLARE_METATYPE(Key)
 class TestAddressFields : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -87,6 +89,11 @@ private:
     Form1 *form = nullptr;
     MessageBoxAnswerer *answerer = nullptr;
 };
+
+void TestAddressFields::initTestCase()
+{
+    accessibility::install();
+}
 
 void TestAddressFields::init()
 {
@@ -699,8 +706,8 @@ enum class PasteRoute { ShiftInsert, ContextMenu, Drop, AccessibleInsert };
 Q_DECLARE_METATYPE(PasteRoute)
 
 // What draws nothing never stays in a field, whatever brings it, so that a field
-// counts what it shows. The paste routes drop it before the two-character limit
-// applies; the accessible insertion, which sets the whole text, after it.
+// counts what it shows. Every paste route, an assistive tool's insertion among them,
+// drops it before the two-character limit applies.
 void TestAddressFields::pasteKeepsOnlyWhatDraws_data()
 {
     QTest::addColumn<PasteRoute>("route");
@@ -735,9 +742,11 @@ void TestAddressFields::pasteKeepsOnlyWhatDraws_data()
         {"superscript, no decimal digit", QString::fromUcs4(U"\u00B2"),
          QString::fromUcs4(U"\u00B2"), 0},
     };
-    const std::pair<const char *, PasteRoute> routes[] = {{"shift+insert", PasteRoute::ShiftInsert},
-                                                          {"context menu", PasteRoute::ContextMenu},
-                                                          {"drop", PasteRoute::Drop}};
+    const std::pair<const char *, PasteRoute> routes[] = {
+        {"shift+insert", PasteRoute::ShiftInsert},
+        {"context menu", PasteRoute::ContextMenu},
+        {"drop", PasteRoute::Drop},
+        {"accessible insert", PasteRoute::AccessibleInsert}};
     for (const auto &[routeName, route] : routes) {
         for (const auto &paste : pastes)
             QTest::addRow("%s, %s", routeName, paste.name)
@@ -745,16 +754,6 @@ void TestAddressFields::pasteKeepsOnlyWhatDraws_data()
         QTest::addRow("%s, dropped before the limit", routeName)
             << route << QString::fromUcs4(U"\u200F\u202E12") << "12" << 12;
     }
-    QTest::newRow("accessible insert, format character")
-        << PasteRoute::AccessibleInsert << QString::fromUcs4(U"\u200F1") << "1" << 1;
-    QTest::newRow("accessible insert, cut by the limit")
-        << PasteRoute::AccessibleInsert << QString::fromUcs4(U"\u200F\u202E12") << "" << 0;
-    QTest::newRow("accessible insert, emoji the limit splits")
-        << PasteRoute::AccessibleInsert << "5" + emoji << "5" << 5;
-    QTest::newRow("accessible insert, space and arabic-indic digit")
-        << PasteRoute::AccessibleInsert << QString::fromUcs4(U" \u0667") << "7" << 7;
-    QTest::newRow("accessible insert, mathematical digits cut by the limit")
-        << PasteRoute::AccessibleInsert << QString::fromUcs4(U"\U0001D7CF\U0001D7D0") << "1" << 1;
 }
 
 void TestAddressFields::pasteKeepsOnlyWhatDraws()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How the program ends: these run the application's own event loop, as main does.
+#include "accessibility.h"
 #include "form1.h"
 #include "testsupport.h"
 #include "windowopener.h"
@@ -70,12 +71,18 @@ void click(QWidget *button)
 class TestEnding : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void quitClosesEveryWindow_data();
     void quitClosesEveryWindow();
     void calculatorClosedFirstWaitsForLastWindow_data();
     void calculatorClosedFirstWaitsForLastWindow();
     void secondaryClosedFirstLeavesCalculatorRunning();
 };
+
+void TestEnding::initTestCase()
+{
+    accessibility::install();
+}
 
 void TestEnding::quitClosesEveryWindow_data()
 {

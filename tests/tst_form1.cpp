@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility.h"
 #include "form1.h"
 #include "testsupport.h"
 
@@ -58,6 +59,7 @@ const QColor FigureDarkBlue(0x00, 0x00, 0xAA);
 class TestForm1 : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -101,6 +103,11 @@ private:
     Form1 *form = nullptr;
     MessageBoxAnswerer *answerer = nullptr;
 };
+
+void TestForm1::initTestCase()
+{
+    accessibility::install();
+}
 
 void TestForm1::init()
 {

@@ -64,6 +64,7 @@ private slots:
     void everyWindowMenuAndBoxTakesIt();
     void aThemesClassPalettesGiveWay();
     void toolTipsKeepItAfterAThemeChange();
+    void disabledMenuEntriesDrawnOnceAndDimmer();
 };
 
 void TestLook::initTestCase()
@@ -192,6 +193,41 @@ void TestLook::toolTipsKeepItAfterAThemeChange()
     QEvent themeChange(QEvent::ThemeChange);
     QCoreApplication::sendEvent(window.windowHandle(), &themeChange);
     QVERIFY(samePalette(QToolTip::palette(), look::palette()));
+}
+
+// Fusion etches a disabled text: drawn again a pixel off in the Light colour, which
+// left a disabled entry as bright as an enabled one. Drawn once, its brightest pixel
+// is its own colour, dimmer than an enabled entry's and still readable.
+void TestLook::disabledMenuEntriesDrawnOnceAndDimmer()
+{
+    QMenu menu;
+    // Its own, so that the class palettes an earlier test set for menus stay out.
+    menu.setPalette(look::palette());
+    QAction *undo = menu.addAction(QStringLiteral("&Undo"));
+    undo->setEnabled(false);
+    QAction *selectAll = menu.addAction(QStringLiteral("Select All"));
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const QImage image = menu.grab().toImage();
+    const auto brightest = [&](QAction *action) {
+        const QRect rect = menu.actionGeometry(action);
+        QColor found = Qt::black;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (luminance(pixel) > luminance(found))
+                    found = pixel;
+            }
+        }
+        return found;
+    };
+    const QPalette palette = look::palette();
+    const QColor disabled = palette.color(QPalette::Disabled, QPalette::Text);
+    const QColor ground = image.pixelColor(menu.actionGeometry(undo).topLeft() + QPoint(2, 2));
+    QCOMPARE(brightest(undo), disabled);
+    QCOMPARE(brightest(selectAll), palette.color(QPalette::Active, QPalette::Text));
+    QVERIFY(luminance(disabled) < luminance(brightest(selectAll)));
+    QVERIFY2(contrast(disabled, ground) >= 4.5, qPrintable(ground.name()));
 }
 
 QTEST_MAIN(TestLook)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility.h"
 #include "form1.h"
 #include "testsupport.h"
 #include "windowopener.h"
@@ -14,6 +15,7 @@
 class TestWindows : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -45,6 +47,11 @@ private:
 
     Form1 *form = nullptr;
 };
+
+void TestWindows::initTestCase()
+{
+    accessibility::install();
+}
 
 void TestWindows::init()
 {

@@ -2,10 +2,13 @@
 
 #include "fusionstyle.h"
 
+#include "look.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -64,6 +67,22 @@ private:
     QIcon icon_;
 };
 
+// A solid frame just inside rect, FocusFrameWidth wide.
+void drawFocusFrame(QPainter *painter, const QRect &rect)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(look::FocusIndicator);
+    const int width = look::FocusFrameWidth;
+    const QRect inner = rect.adjusted(width, width, -width, -width);
+    painter->drawRect(QRect(rect.topLeft(), QSize(rect.width(), width)));
+    painter->drawRect(QRect(QPoint(rect.left(), inner.bottom() + 1), QSize(rect.width(), width)));
+    painter->drawRect(QRect(QPoint(rect.left(), inner.top()), QSize(width, inner.height())));
+    painter->drawRect(QRect(QPoint(inner.right() + 1, inner.top()), QSize(width, inner.height())));
+    painter->restore();
+}
+
 } // namespace
 
 FusionStyle::FusionStyle()
@@ -81,4 +100,41 @@ QIcon FusionStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     return QIcon(new DeferredIconEngine([icon, asker, base] {
         return base ? base->standardIcon(icon, nullptr, asker.data()) : QIcon();
     }));
+}
+
+// Fusion hides a button's focus until the keyboard is used and frames a field's in a
+// darker shade of the highlight, which hardly shows on these dark grounds.
+void FusionStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                QPainter *painter, const QWidget *widget) const
+{
+    switch (element) {
+    case PE_FrameFocusRect:
+        drawFocusFrame(painter, option->rect);
+        return;
+    case PE_FrameLineEdit:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (option->state & State_HasFocus)
+            drawFocusFrame(painter, option->rect);
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+// Fusion marks a focused push button only by a faint outline in the highlight colour.
+void FusionStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus))
+        drawFocusFrame(painter, subElementRect(SE_PushButtonFocusRect, option, widget));
+}
+
+// Etched, a disabled text is drawn a second time a pixel off in the Light colour.
+int FusionStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                           QStyleHintReturn *returnData) const
+{
+    if (hint == SH_EtchDisabledText)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

@@ -14,6 +14,11 @@ namespace look {
 inline constexpr QColor DefaultBackground{0x14, 0x14, 0x14};
 inline constexpr QColor DefaultText{0xFF, 0xFF, 0xFF};
 
+// The frame of whatever has the focus: 3 : 1 or more against every ground beside it,
+// the window, the black fields, the grey buttons and Figure's blue.
+inline constexpr QColor FocusIndicator{0x5F, 0xD7, 0xFF};
+inline constexpr int FocusFrameWidth = 2;
+
 // Every role of every colour group, so that nothing is left for a desktop to fill in.
 QPalette palette();
 

@@ -2,7 +2,6 @@
 
 #include "secondarywindow.h"
 
-#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -45,15 +44,6 @@ void keepOutOfTaskBar(QWidget *window)
 #endif
 }
 
-// Qt speaks of a top-level widget that is no main window or dialog as a mere
-// client area; these are windows, announced by their captions when they open.
-QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("SecondaryWindow") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
 } // namespace
 
 SecondaryWindow::SecondaryWindow(Qt::WindowFlags titleBarHints)
@@ -62,8 +52,6 @@ SecondaryWindow::SecondaryWindow(Qt::WindowFlags titleBarHints)
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt leaves tool windows out of the last-window-closed count unless asked.
     setAttribute(Qt::WA_QuitOnClose);
-    static const bool accessibleAsWindow = (QAccessible::installFactory(accessibleWindow), true);
-    (void)accessibleAsWindow;
     keepOutOfTaskBar(this);
 }
 

@@ -449,6 +449,52 @@ def trigger(program, entry):
     action.doAction(names.index("Press") if "Press" in names else 0)
 
 
+# -- a screen reader --------------------------------------------------------------------
+
+class ScreenReader:
+    """Orca on the desktop's own session bus, with preferences of its own and no
+    settings daemon; what it would say is read from its debug log (there is no
+    speech server to say it)."""
+
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'")
+    # Loaded from the preferences: each line of the log written as it comes, not
+    # when a buffer fills.
+    CUSTOMIZATIONS = ("import orca.debug\n"
+                      "if orca.debug.debugFile:\n"
+                      "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        prefs = tempfile.mkdtemp(prefix="orca-", dir=desktop.workdir.name)
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
+            customizations.write(self.CUSTOMIZATIONS)
+        self.log = os.path.join(prefs, "debug.out")
+        self.process = desktop._spawn(
+            ["orca", "--replace", "-u", prefs, "--debug-file", self.log],
+            env={**desktop.env, "GSETTINGS_BACKEND": "memory"},
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wait_to_say("Screen reader on", timeout=6 * WAIT)
+
+    def said(self):
+        """Everything spoken so far, one utterance an entry."""
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                return self.SPEECH.findall(log.read())
+        except FileNotFoundError:
+            return []
+
+    def wait_to_say(self, words, after=0, timeout=3 * WAIT):
+        """Waits until an utterance after the first `after` ones contains words."""
+        try:
+            return wait_for(f"the screen reader to say {words!r}",
+                            lambda: any(words in line for line in self.said()[after:]), timeout)
+        except DesktopError as error:
+            raise DesktopError(f"{error}; it said {self.said()[after:]}") from None
+
+    def stop(self):
+        self.desktop.end(self.process)
+
+
 # -- the X selections, owned from outside the program ---------------------------------
 
 def _xclip(desktop, selection, *args, **kwargs):

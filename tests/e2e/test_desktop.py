@@ -59,13 +59,13 @@ class DesktopTest(CalculatorTestCase):
 
     def measure(self, window_title, accessibles, beside=None):
         """(window, name) -> (text colour, colours behind it) as drawn on the screen. A
-        button is taken inside its outline; a label beside a picture (beside, a box) only
-        where it does not overlap it."""
+        button is taken inside its outline and focus frame; a label beside a picture
+        (beside, a box) only where it does not overlap it."""
         measured = {}
         for accessible in accessibles:
             x, y, w, h = self.program.box(accessible)
-            if accessible.getRoleName() == "push button":
-                x, y, w, h = x + 3, y + 3, w - 6, h - 6
+            if accessible.getRoleName() == "push button":  # inside its focus frame too
+                x, y, w, h = x + 6, y + 6, w - 12, h - 12
             if beside and x < beside[0] + beside[2] <= x + w:
                 w -= beside[0] + beside[2] - x
                 x = beside[0] + beside[2]

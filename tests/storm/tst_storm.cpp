@@ -5,6 +5,7 @@
 // TALLYFRAME_STORM_SEEDS=<seed> TALLYFRAME_STORM_EVENTS=<count> repeats it exactly.
 #include "../exactoffset.h"
 #include "../testsupport.h"
+#include "accessibility.h"
 #include "form1.h"
 #include "windowopener.h"
 
@@ -447,6 +448,8 @@ private:
 class TestStorm : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { accessibility::install(); }
+
     void storm_data()
     {
         QTest::addColumn<quint64>("seed");

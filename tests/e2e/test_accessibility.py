@@ -1,0 +1,176 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""End-to-end: Tallyframe as a screen reader and other assistive tools use it on an
+X desktop. Every text answers every boundary question, Figure's Press action
+figures, the offset is spoken, and the read-only offset fields cannot be edited."""
+import os
+import sys
+import unittest
+
+import pyatspi
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import (  # noqa: E402
+    ADDRESS, OFFSET, CalculatorTestCase, Desktop, ScreenReader, wait_for)
+
+BOUNDARIES = {
+    "char": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+RED = (255, 0, 0)
+
+desktop = None
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop().__enter__()
+
+
+def tearDownModule():
+    desktop.close()
+
+
+class AccessibilityTest(CalculatorTestCase):
+    def setUp(self):
+        self.start(desktop)
+
+    def caption_is_red(self):
+        caption = self.program.find(self.calculator, "label", "OFFSET")
+        return RED in desktop.pixels(self.program.box(caption))
+
+    def figure(self):
+        return self.program.find(self.calculator, "push button", "Figure")
+
+    def press_action(self, accessible):
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        self.assertIn("Press", names)
+        return action.doAction(names.index("Press"))
+
+    def check_answers(self, accessible, where):
+        """Every boundary at every offset, and before and after it: each answer the
+        text between its offsets, holding the offset, its neighbours beside it."""
+        text = accessible.queryText()
+        whole = text.getText(0, -1)
+        length = len(whole)
+        for name, boundary in BOUNDARIES.items():
+            for offset in range(length + 2):
+                at = text.getTextAtOffset(offset, boundary)
+                before = text.getTextBeforeOffset(offset, boundary)
+                after = text.getTextAfterOffset(offset, boundary)
+                context = f"{where} {whole!r} {name} at {offset}"
+                if offset > length:
+                    self.assertEqual((at[0], before[0], after[0]), ("", "", ""), context)
+                    continue
+                for answer in (at, before, after):
+                    self.assertEqual(answer[0], whole[answer[1]:answer[2]], context)
+                if name != "char" or offset < length:
+                    self.assertTrue(at[1] <= offset <= at[2] and at[0], context)
+                if before[0]:
+                    self.assertEqual(before[2], at[1], context)
+                if after[0]:
+                    self.assertEqual(after[1], at[2], context)
+
+    def test_every_text_answers_every_boundary_then_figure_works(self):
+        program = self.program
+        desktop.keys("Tab", "shift+Tab")  # the caret at the end of Master hours
+        hours = self.field("Master hours")
+        wait_for("the caret at the end", lambda: hours.queryText().caretOffset == 2)
+        self.assertEqual(hours.queryText().getTextAtOffset(2, pyatspi.TEXT_BOUNDARY_WORD_START),
+                         ("00", 0, 2))
+        texts = [self.field(name) for name in ADDRESS + OFFSET]
+        texts += pyatspi.findAllDescendants(self.calculator, lambda o: o.getRoleName() == "label")
+        self.assertEqual(len(texts), 12 + 24)
+        for accessible in texts:
+            self.check_answers(accessible, accessible.name)
+        for entry, title in (("Instructions", "Instructions"), ("About", "Yeah, Yeah, Yeah...")):
+            program.choose(entry)
+            window = program.window(title)
+            labels = pyatspi.findAllDescendants(window, lambda o: o.getRoleName() == "label")
+            self.assertTrue(labels, title)
+            for label in labels:
+                self.check_answers(label, f"{title}: {label.name[:20]}")
+        program.activate("Tallyframe")
+        program.click(self.figure())
+        wait_for("the caption to turn red", self.caption_is_red)
+        program.wait_for_text(self.field("Offset frames"), "0")
+
+    def test_figure_press_action_figures(self):
+        program = self.program
+        desktop.keys("Tab", "3", "1", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "2", "2")
+        self.press_action(self.figure())
+        wait_for("the caption to turn red", self.caption_is_red)
+        wait_for("the offset", lambda: self.texts(OFFSET) == ["0", "30", "59", "8"])
+        self.assertTrue(program.running())
+
+    def test_offset_fields_refuse_accessible_edits(self):
+        for name in OFFSET:
+            field = self.field(name)
+            states = field.getState()
+            self.assertTrue(states.contains(pyatspi.STATE_READ_ONLY), name)
+            self.assertFalse(states.contains(pyatspi.STATE_EDITABLE), name)
+            with self.assertRaises(NotImplementedError, msg=name):
+                field.queryEditableText().setTextContents("23")
+            self.assertEqual(self.program.text(field), "00")
+
+    def test_over_limit_accessible_edit_answers_then_warns(self):
+        minutes = self.field("Master minutes")
+        self.assertTrue(minutes.queryEditableText().setTextContents("75"))
+        self.assertEqual(self.program.text(minutes), "75")
+        box = wait_for("the warning box", lambda: next(
+            (w for w in self.program.windows("Tallyframe") if w.getRoleName() == "alert"), None))
+        self.assertTrue(pyatspi.findDescendant(
+            box, lambda o: o.getRoleName() == "label" and o.name == "Enter a number from 0-59"))
+        desktop.keys("Return")
+        self.assertTrue(self.field("Slave seconds").queryEditableText().setTextContents("7\t"))
+        self.program.wait_for_text(self.field("Slave seconds"), "7")
+
+
+class SpokenOffsetTest(CalculatorTestCase):
+    """Orca says the offset after each Figure, by the mouse or by the Press action,
+    and that it has been cleared after Reset. The typing waits until Orca has echoed
+    it, as a listening user does: Orca 43 drops what a widget without the focus says
+    while more than fifty events wait for it."""
+
+    def setUp(self):
+        self.reader = ScreenReader(desktop)
+        self.addCleanup(self.reader.stop)
+        self.start(desktop)
+        self.reader.wait_to_say("Master hours")
+
+    def click(self, name):
+        """Clicks a button; gives how much had been said before."""
+        heard = len(self.reader.said())
+        self.program.click(self.program.find(self.calculator, "push button", name))
+        return heard
+
+    def test_offset_spoken_after_figure_and_reset(self):
+        program = self.program
+        for keys, spoken in ((["0", "1"], "1"), (["Tab"] * 5 + ["2", "8"], "8"),
+                             (["Tab", "2", "5"], "5"), (["Tab", "8"], "8")):
+            heard = len(self.reader.said())
+            desktop.keys(*keys)
+            self.reader.wait_to_say(spoken, after=heard)
+        program.wait_for_text(self.field("Slave frames"), "8")
+        heard = self.click("Figure")
+        self.reader.wait_to_say("0 hours 31 minutes 34 seconds 22 frames", after=heard)
+
+        heard = self.click("Reset")
+        self.reader.wait_to_say("offset cleared", after=heard)
+        self.assertEqual(self.texts(OFFSET), ["00"] * 4)
+
+        program.find(self.calculator, "push button", "Figure").queryAction().doAction(0)
+        self.reader.wait_to_say("0 hours 0 minutes 0 seconds 0 frames", after=heard)
+        heard = len(self.reader.said())
+        desktop.keys("space")  # on Reset, which has the focus
+        self.reader.wait_to_say("offset cleared", after=heard)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,413 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What assistive tools get from the program's windows: text answers for every
+// boundary, Figure's Press action, the fields' edits and the spoken offset.
+#include "accessibility.h"
+#include "addressfield.h"
+#include "form1.h"
+#include "testsupport.h"
+#include "textsegments.h"
+#include "windowopener.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+
+using textsegments::Segment;
+
+namespace {
+
+const QString OffsetNames[] = {"OffsetHours", "OffsetMinutes", "OffsetSeconds", "OffsetFrames"};
+
+constexpr QAccessible::TextBoundaryType Kinds[] = {
+    QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+
+struct Answer {
+    QString text;
+    Segment segment;
+};
+
+enum class Side { At, Before, After };
+
+Answer ask(QAccessibleTextInterface *text, Side side, QAccessible::TextBoundaryType kind,
+           int offset)
+{
+    Answer answer;
+    int *start = &answer.segment.start;
+    int *end = &answer.segment.end;
+    switch (side) {
+    case Side::At:
+        answer.text = text->textAtOffset(offset, kind, start, end);
+        break;
+    case Side::Before:
+        answer.text = text->textBeforeOffset(offset, kind, start, end);
+        break;
+    case Side::After:
+        answer.text = text->textAfterOffset(offset, kind, start, end);
+        break;
+    }
+    return answer;
+}
+
+QAccessibleInterface *accessibleOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The notification that carries announcements, if one has been made.
+QAccessibleInterface *announcer(QWidget *window)
+{
+    QAccessibleInterface *accessible = accessibleOf(window);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        if (accessible->child(i)->role() == QAccessible::Notification)
+            return accessible->child(i);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void segments_data();
+    void segments();
+    void everyTextAnswersEveryBoundary();
+    void figurePressActionFiguresLikeTheMouse();
+    void offsetFieldsRefuseEdits();
+    void addressFieldEditsFollowThePasteRules_data();
+    void addressFieldEditsFollowThePasteRules();
+    void overLimitEditAnswersBeforeTheWarning();
+    void offsetAndResetAreAnnounced();
+
+private:
+    QLineEdit *field(const QString &name) const { return form->findChild<QLineEdit *>(name); }
+    QStringList offsetTexts() const;
+
+    Form1 *form = nullptr;
+    MessageBoxAnswerer *answerer = nullptr;
+};
+
+void TestAccessibility::initTestCase()
+{
+    accessibility::install();
+}
+
+void TestAccessibility::init()
+{
+    answerer = new MessageBoxAnswerer;
+    form = new Form1;
+    new WindowOpener(form);
+    showAndActivate(form);
+}
+
+void TestAccessibility::cleanup()
+{
+    delete form;
+    delete answerer;
+}
+
+QStringList TestAccessibility::offsetTexts() const
+{
+    QStringList texts;
+    for (const QString &name : OffsetNames)
+        texts << field(name)->text();
+    return texts;
+}
+
+// Segments as (start, end) of the answers at, before and after an offset.
+void TestAccessibility::segments_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("kind");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    const auto row = [](const char *name, const QString &text, QAccessible::TextBoundaryType kind,
+                        int offset, const QString &at, const QString &before,
+                        const QString &after) {
+        QTest::newRow(name) << text << kind << offset << at << before << after;
+    };
+    const QString two = QStringLiteral("00");
+    row("char at start", two, QAccessible::CharBoundary, 0, "0", "", "0");
+    row("char at the end", two, QAccessible::CharBoundary, 2, "", "0", "");
+    row("char past the end", two, QAccessible::CharBoundary, 3, "", "", "");
+    row("char before the start", two, QAccessible::CharBoundary, -1, "", "", "");
+    row("word of 00 at the caret after it", two, QAccessible::WordBoundary, 2, two, "", "");
+    row("word of 00 inside", two, QAccessible::WordBoundary, 1, two, "", "");
+    row("word past the end", two, QAccessible::WordBoundary, 3, "", "", "");
+    row("sentence of 00 at the end", two, QAccessible::SentenceBoundary, 2, two, "", "");
+    row("line of 00 at the end", two, QAccessible::LineBoundary, 2, two, "", "");
+    row("whole of 00", two, QAccessible::NoBoundary, 1, two, "", "");
+    row("empty text", QString(), QAccessible::WordBoundary, 0, "", "", "");
+    row("word in a name", "Master hours", QAccessible::WordBoundary, 2, "Master", "", " ");
+    row("space between words", "Master hours", QAccessible::WordBoundary, 6, " ", "Master",
+        "hours");
+    row("last word at the end", "Master hours", QAccessible::WordBoundary, 12, "hours", " ", "");
+    row("punctuation between words", "Reset, then", QAccessible::WordBoundary, 5, ", ", "Reset",
+        "then");
+    row("apostrophe inside a word", "don't stop", QAccessible::WordBoundary, 1, "don't", "", " ");
+    row("decimal point inside a number", "1.5 s", QAccessible::WordBoundary, 0, "1.5", "", " ");
+    row("sentence with its spaces", "One. Two? Three", QAccessible::SentenceBoundary, 6, "Two? ",
+        "One. ", "Three");
+    row("point inside a sentence", "Take 1.5 now. Go", QAccessible::SentenceBoundary, 0,
+        "Take 1.5 now. ", "", "Go");
+    row("sentence ends at a line break", "One\nTwo", QAccessible::SentenceBoundary, 1, "One\n", "",
+        "Two");
+    row("line with its break", "One\nTwo\n", QAccessible::LineBoundary, 5, "Two\n", "One\n", "");
+    row("paragraph as line", "a b\nc", QAccessible::ParagraphBoundary, 0, "a b\n", "", "c");
+    row("surrogate pair one character", QString::fromUcs4(U"a\U0001F600b"),
+        QAccessible::CharBoundary, 1, QString::fromUcs4(U"\U0001F600"), "a", "b");
+    row("mark with its base", QString::fromUcs4(U"e\u0301x"), QAccessible::CharBoundary, 0,
+        QString::fromUcs4(U"e\u0301"), "", "x");
+}
+
+void TestAccessibility::segments()
+{
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, kind);
+    QFETCH(int, offset);
+    QFETCH(QString, at);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const auto textOf = [&text](Segment segment) {
+        return segment.start < 0 ? QString() : text.mid(segment.start, segment.end - segment.start);
+    };
+    QCOMPARE(textOf(textsegments::at(text, kind, offset)), at);
+    QCOMPARE(textOf(textsegments::before(text, kind, offset)), before);
+    QCOMPARE(textOf(textsegments::after(text, kind, offset)), after);
+}
+
+// Every line edit and label of the three windows answers every question, and each
+// answer is a true segment: the text it names, holding the offset, the one before
+// ending where that one starts, the one after starting where it ends.
+void TestAccessibility::everyTextAnswersEveryBoundary()
+{
+    form->findChild<QAction *>("Instructions")->trigger();
+    form->findChild<QAction *>("About")->trigger();
+    QList<QWidget *> widgets;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+            widgets << edit;
+        for (QLabel *label : window->findChildren<QLabel *>())
+            widgets << label;
+    }
+    QVERIFY(widgets.size() >= 12 + 24 + 5);
+    setFieldText(field("MasterMinutes"), QStringLiteral("3")); // an odd length too
+    int asked = 0;
+    for (QWidget *widget : widgets) {
+        QAccessibleTextInterface *text = accessibleOf(widget)->textInterface();
+        QVERIFY2(text, qPrintable(widget->objectName()));
+        const QString whole = text->text(0, text->characterCount());
+        const int length = int(whole.size());
+        for (const QAccessible::TextBoundaryType kind : Kinds) {
+            for (int offset = 0; offset <= length + 1; ++offset) {
+                const QString where = QStringLiteral("%1 %2 kind %3 offset %4")
+                                          .arg(widget->objectName(), whole)
+                                          .arg(int(kind))
+                                          .arg(offset);
+                const Answer at = ask(text, Side::At, kind, offset);
+                const Answer before = ask(text, Side::Before, kind, offset);
+                const Answer after = ask(text, Side::After, kind, offset);
+                asked += 3;
+                if (offset > length) {
+                    QVERIFY2(at.text.isEmpty() && before.text.isEmpty() && after.text.isEmpty(),
+                             qPrintable(where));
+                    continue;
+                }
+                for (const Answer &answer : {at, before, after}) {
+                    QVERIFY2(0 <= answer.segment.start &&
+                                 answer.segment.start <= answer.segment.end &&
+                                 answer.segment.end <= length,
+                             qPrintable(where));
+                    QCOMPARE(answer.text, whole.mid(answer.segment.start,
+                                                    answer.segment.end - answer.segment.start));
+                }
+                const bool endOfText = offset == length;
+                if (!endOfText || kind != QAccessible::CharBoundary) {
+                    QVERIFY2(at.segment.start <= offset && offset <= at.segment.end,
+                             qPrintable(where));
+                    QVERIFY2(length == 0 || !at.text.isEmpty(), qPrintable(where));
+                }
+                if (!before.text.isEmpty())
+                    QVERIFY2(before.segment.end == at.segment.start, qPrintable(where));
+                if (!after.text.isEmpty())
+                    QVERIFY2(after.segment.start == at.segment.end, qPrintable(where));
+                if (kind == QAccessible::NoBoundary)
+                    QCOMPARE(at.text, whole);
+            }
+        }
+    }
+    QVERIFY(asked > 1000);
+    // The word a screen reader asks for at the caret after a Tab.
+    QLineEdit *hours = field("MasterHours");
+    int start = -1;
+    int end = -1;
+    QCOMPARE(accessibleOf(hours)->textInterface()->textAtOffset(2, QAccessible::WordBoundary,
+                                                                &start, &end),
+             QStringLiteral("00"));
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 2);
+}
+
+// The Press action does what a press and release of the mouse do: the caption turns
+// red and the offset is written. Space and Enter on Figure still do nothing.
+void TestAccessibility::figurePressActionFiguresLikeTheMouse()
+{
+    setFieldText(field("MasterMinutes"), QStringLiteral("31"));
+    setFieldText(field("SlaveFrames"), QStringLiteral("8"));
+    QWidget *figure = form->findChild<QWidget *>("Figure");
+    figure->setFocus();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(figure, key);
+    QCOMPARE(offsetTexts(), QStringList({"00", "00", "00", "00"}));
+    QCOMPARE(form->totalOffset(), 0);
+
+    QAccessibleActionInterface *actions = accessibleOf(figure)->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(form->totalOffset(), 31 * 1800 - 8);
+    QCOMPARE(offsetTexts(), QStringList({"0", "30", "59", "22"}));
+    QCOMPARE(form->findChild<QLabel *>("Label1")->palette().color(QPalette::WindowText),
+             QColor(0xFF, 0x00, 0x00));
+    QVERIFY(!figure->property("down").toBool());
+}
+
+void TestAccessibility::offsetFieldsRefuseEdits()
+{
+    for (const QString &name : OffsetNames) {
+        QAccessibleInterface *accessible = accessibleOf(field(name));
+        QVERIFY(!accessible->editableTextInterface());
+        QVERIFY(accessible->state().readOnly);
+        QVERIFY(!accessible->state().editable);
+        accessible->setText(QAccessible::Value, QStringLiteral("23"));
+        QCOMPARE(field(name)->text(), QStringLiteral("00"));
+        QVERIFY(accessible->textInterface()); // still read and selected, to be copied
+    }
+    QAccessibleInterface *address = accessibleOf(field("MasterHours"));
+    QVERIFY(address->editableTextInterface());
+    QVERIFY(address->state().editable);
+    QVERIFY(!address->state().readOnly);
+}
+
+enum class Edit { Insert, Replace, Delete, SetValue };
+Q_DECLARE_METATYPE(Edit)
+
+// An assistive tool's edit is a paste: what draws nothing goes before the two-character
+// limit cuts, letters pass as in a paste, and Delete's range removes what it names.
+void TestAccessibility::addressFieldEditsFollowThePasteRules_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("insert into a full field") << "12" << Edit::Insert << 1 << 1 << "3"
+                                              << "12";
+    QTest::newRow("insert into room for one") << "1" << Edit::Insert << 0 << 0 << "234"
+                                              << "21";
+    QTest::newRow("insert drops what draws nothing first")
+        << "" << Edit::Insert << 0 << 0 << QString::fromUcs4(U"\u200F\u202E12") << "12";
+    QTest::newRow("replace the whole text") << "00" << Edit::Replace << 0 << 2 << "1234"
+                                            << "12";
+    QTest::newRow("replace one character") << "00" << Edit::Replace << 1 << 2 << "79"
+                                           << "07";
+    QTest::newRow("replace keeps a surrogate pair whole")
+        << "00" << Edit::Replace << 0 << 2 << QString::fromUcs4(U"5\U0001F600") << "5";
+    QTest::newRow("delete a range") << "12" << Edit::Delete << 0 << 1 << ""
+                                    << "2";
+    QTest::newRow("delete outside the text") << "12" << Edit::Delete << 5 << 9 << ""
+                                             << "12";
+    QTest::newRow("set the value") << "00" << Edit::SetValue << 0 << 0 << "2x9"
+                                   << "2x";
+}
+
+void TestAccessibility::addressFieldEditsFollowThePasteRules()
+{
+    QFETCH(QString, before);
+    QFETCH(Edit, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QLineEdit *seconds = field("SlaveSeconds");
+    setFieldText(seconds, before);
+    QAccessibleInterface *accessible = accessibleOf(seconds);
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    switch (edit) {
+    case Edit::Insert:
+        editable->insertText(start, text);
+        break;
+    case Edit::Replace:
+        editable->replaceText(start, end, text);
+        break;
+    case Edit::Delete:
+        editable->deleteText(start, end);
+        break;
+    case Edit::SetValue:
+        accessible->setText(QAccessible::Value, text);
+        break;
+    }
+    QCOMPARE(seconds->text(), after);
+    QTRY_COMPARE(answerer->seen.size(), 0);
+}
+
+// The edit returns to the tool before the warning opens; the warning then shows as
+// for typing, and the text stays.
+void TestAccessibility::overLimitEditAnswersBeforeTheWarning()
+{
+    QLineEdit *minutes = field("MasterMinutes");
+    accessibleOf(minutes)->editableTextInterface()->replaceText(0, 2, QStringLiteral("75"));
+    QCOMPARE(minutes->text(), QStringLiteral("75"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(answerer->seen.isEmpty());
+    QTRY_COMPARE(answerer->seen.size(), 1);
+    QCOMPARE(answerer->seen.front().text, QStringLiteral("Enter a number from 0-59"));
+    QCOMPARE(minutes->text(), QStringLiteral("75"));
+}
+
+// Figure and Reset are announced through a notification of no size that shows for an
+// instant; nothing on the screen changes.
+void TestAccessibility::offsetAndResetAreAnnounced()
+{
+    setFieldText(field("MasterHours"), QStringLiteral("1"));
+    setFieldText(field("SlaveMinutes"), QStringLiteral("28"));
+    setFieldText(field("SlaveSeconds"), QStringLiteral("25"));
+    setFieldText(field("SlaveFrames"), QStringLiteral("8"));
+    QWidget *figure = form->findChild<QWidget *>("Figure");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
+    QAccessibleInterface *notification = announcer(form);
+    QVERIFY(notification);
+    QCOMPARE(notification->text(QAccessible::Name),
+             QStringLiteral("0 hours 31 minutes 34 seconds 22 frames"));
+    QVERIFY(notification->object()->property("size").toSize().isEmpty());
+
+    QAccessibleInterface *frames = accessibleOf(field("OffsetFrames"));
+    accessibleOf(form->findChild<QWidget *>("ResetButton"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(frames->text(QAccessible::Value), QStringLiteral("00"));
+    QCOMPARE(announcer(form)->text(QAccessible::Name), QStringLiteral("offset cleared"));
+    QTRY_VERIFY(!static_cast<QWidget *>(announcer(form)->object())->isVisible());
+
+    setFieldText(field("MasterHours"), QStringLiteral("1"));
+    accessibleOf(figure)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(announcer(form)->text(QAccessible::Name),
+             QStringLiteral("1 hour 0 minutes 0 seconds 0 frames"));
+    QTRY_VERIFY(!static_cast<QWidget *>(announcer(form)->object())->isVisible());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

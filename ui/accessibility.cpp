@@ -1,0 +1,452 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "accessibility.h"
+
+#include "textsegments.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QValidator>
+
+namespace accessibility {
+
+namespace {
+
+int requestsAnswering = 0;
+int quietFields = 0;
+
+bool isTextEvent(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Qt hands every event to the one update handler installed, instead of to the
+// platform's bridge; this passes on all but the quietened ones by asking again with
+// no handler.
+void passOn(QAccessibleEvent *event)
+{
+    if (quietFields > 0 && isTextEvent(event->type()) &&
+        event->object() != QApplication::focusObject())
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOn);
+}
+
+// The widget that carries announcements (below).
+constexpr char AnnouncerName[] = "Announcer";
+
+// Marks the time an assistive tool's request takes to carry out.
+class Answering {
+public:
+    Answering() { ++requestsAnswering; }
+    ~Answering() { --requestsAnswering; }
+    Answering(const Answering &) = delete;
+    Answering &operator=(const Answering &) = delete;
+};
+
+// Qt 6.4's own answers to a text boundary question loop for ever at the end of a
+// text; these find the boundaries themselves.
+class TextAnswers : public QAccessibleTextInterface {
+public:
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int *startOffset,
+                             int *endOffset) const override
+    {
+        return answer(textsegments::before(wholeText(), kind, offset), startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int *startOffset,
+                            int *endOffset) const override
+    {
+        return answer(textsegments::after(wholeText(), kind, offset), startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int *startOffset,
+                         int *endOffset) const override
+    {
+        return answer(textsegments::at(wholeText(), kind, offset), startOffset, endOffset);
+    }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = wholeText();
+        const int start = qBound(0, startOffset, int(all.size()));
+        const int end = endOffset < 0 ? int(all.size()) : qBound(start, endOffset, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(wholeText().size()); }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        (void)offset;
+        return {};
+    }
+    QRect characterRect(int) const override { return {}; }
+
+protected:
+    virtual QString wholeText() const = 0;
+
+private:
+    QString answer(textsegments::Segment segment, int *startOffset, int *endOffset) const
+    {
+        *startOffset = segment.start;
+        *endOffset = segment.end;
+        if (segment.start < 0)
+            return {};
+        return wholeText().mid(segment.start, segment.end - segment.start);
+    }
+};
+
+// A line edit whose text an assistive tool edits by the rules of a paste: the field's
+// validator and length limit apply as to a paste, and a read-only field offers no
+// editing at all (Qt's bridge answers every edit it passes on as done).
+class AccessibleLineEdit : public QAccessibleWidget,
+                           public TextAnswers,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleLineEdit(QLineEdit *edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface && !edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return wholeText();
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = edit()->isReadOnly();
+        state.editable = !edit()->isReadOnly();
+        state.selectableText = true;
+        state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        return state;
+    }
+
+    // -- the caret and the selection
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex != 0)
+            return;
+        const int start = clamped(startOffset);
+        edit()->setSelection(start, clamped(endOffset) - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(clamped(position)); }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        edit()->setCursorPosition(clamped(endIndex));
+        edit()->setCursorPosition(clamped(startIndex));
+    }
+
+    // -- editing
+    void deleteText(int startOffset, int endOffset) override
+    {
+        const Answering answering;
+        const int start = clamped(startOffset);
+        const int end = clamped(endOffset);
+        if (edit()->isReadOnly() || end <= start)
+            return;
+        edit()->setSelection(start, end - start);
+        edit()->del();
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        const int at = clamped(offset);
+        replaceText(at, at, text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        const Answering answering;
+        const int start = clamped(startOffset);
+        const int end = std::max(start, clamped(endOffset));
+        const QString kept = pasted(text, end - start);
+        if (edit()->isReadOnly() || (kept.isEmpty() && end == start))
+            return;
+        if (end > start)
+            edit()->setSelection(start, end - start);
+        else
+            edit()->setCursorPosition(start);
+        edit()->insert(kept);
+    }
+
+protected:
+    QString wholeText() const override
+    {
+        return edit()->echoMode() == QLineEdit::Normal ? edit()->text() : edit()->displayText();
+    }
+
+private:
+    int clamped(int offset) const { return qBound(0, offset, int(edit()->text().size())); }
+
+    // What a paste of text over replaced characters leaves: what the validator lets
+    // through, then no more than the length limit has room for, a surrogate pair whole.
+    QString pasted(const QString &text, int replaced) const
+    {
+        QString kept = text;
+        if (const QValidator *validator = edit()->validator()) {
+            int position = int(kept.size());
+            validator->validate(kept, position);
+        }
+        const qsizetype room = edit()->maxLength() - (edit()->text().size() - replaced);
+        if (kept.size() > room) {
+            qsizetype cut = std::max<qsizetype>(0, room);
+            if (cut > 0 && kept[cut - 1].isHighSurrogate())
+                --cut;
+            kept.truncate(cut);
+        }
+        return kept;
+    }
+};
+
+class AccessibleLabel : public QAccessibleWidget, public TextAnswers {
+public:
+    explicit AccessibleLabel(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::Role role() const override
+    {
+        return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return wholeText();
+        return QAccessibleWidget::text(t);
+    }
+
+    // Labels have no caret and nothing an assistive tool can select.
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+protected:
+    QString wholeText() const override
+    {
+        const QString text = label()->text();
+        const bool rich = label()->textFormat() == Qt::RichText ||
+                          (label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (!rich)
+            return text;
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+};
+
+// A push button's Press action is what a press and release of the left mouse button
+// over it do, for buttons such as Figure that work on the mouse buttons themselves.
+class AccessibleButton : public QAccessibleWidget {
+public:
+    explicit AccessibleButton(QPushButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            QString caption = button()->text();
+            caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.defaultButton = button()->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName != pressAction() || !widget()->isEnabled()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        const Answering answering;
+        const QPointer<QPushButton> target = button();
+        const QPointF centre = QRectF(target->rect()).center();
+        const QPointF global = target->mapToGlobal(centre);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        if (!target)
+            return;
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+// Qt speaks of a top-level widget that is no main window or dialog as a mere
+// client area; the secondary windows are windows, announced by their captions.
+QAccessibleInterface *programInterface(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("SecondaryWindow"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("QWidget") &&
+        object->objectName() == QLatin1String(AnnouncerName))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("QLineEdit"))
+        return new AccessibleLineEdit(static_cast<QLineEdit *>(widget));
+    if (className == QLatin1String("QLabel"))
+        return new AccessibleLabel(static_cast<QLabel *>(widget));
+    if (className == QLatin1String("QPushButton")) {
+        auto *button = static_cast<QPushButton *>(widget);
+        if (!button->isCheckable() && !button->menu())
+            return new AccessibleButton(button);
+    }
+    return nullptr;
+}
+
+// The widget that carries announcements: a screen reader speaks a notification as it
+// shows. Shown for an instant and of no size, it draws nothing and takes no input.
+QWidget *announcerOf(QWidget *window)
+{
+    if (auto *found =
+            window->findChild<QWidget *>(QLatin1String(AnnouncerName), Qt::FindDirectChildrenOnly))
+        return found;
+    auto *announcer = new QWidget(window);
+    announcer->setObjectName(QLatin1String(AnnouncerName));
+    announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer->setFocusPolicy(Qt::NoFocus);
+    announcer->setGeometry(0, 0, 0, 0);
+    return announcer;
+}
+
+} // namespace
+
+QuietFields::QuietFields()
+{
+    if (quietFields++ == 0)
+        QAccessible::installUpdateHandler(passOn);
+}
+
+QuietFields::~QuietFields()
+{
+    if (--quietFields == 0)
+        QAccessible::installUpdateHandler(nullptr);
+}
+
+void install()
+{
+    static const bool installed = (QAccessible::installFactory(programInterface), true);
+    (void)installed;
+}
+
+bool answeringRequest()
+{
+    return requestsAnswering > 0;
+}
+
+void announce(QWidget *within, const QString &message)
+{
+    QWidget *announcer = announcerOf(within->window());
+    announcer->hide();
+    announcer->setAccessibleName(message);
+    announcer->show();
+    QMetaObject::invokeMethod(announcer, &QWidget::hide, Qt::QueuedConnection);
+}
+
+} // namespace accessibility

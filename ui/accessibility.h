@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What assistive tools see of the program's widgets, beyond what Qt gives them.
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace accessibility {
+
+// The program's own accessible line edits, labels, push buttons and secondary
+// windows, in place of Qt's. Call once, before any window is created.
+void install();
+
+// Whether an assistive tool's request is being carried out: what would keep it from
+// its answer (a modal box) is to wait until the request is done.
+bool answeringRequest();
+
+// Has a screen reader say message now, wherever the focus is: a notification of
+// within's window shows with it for an instant, drawing nothing.
+void announce(QWidget *within, const QString &message);
+
+// While one lives, assistive tools hear nothing of the text, caret and selection of
+// widgets without the focus: a command that rewrites many fields at once says what
+// it did in one announcement instead. Screen readers skip the announcements that
+// come behind a flood of such events (Orca 43, behind fifty).
+class QuietFields {
+public:
+    QuietFields();
+    ~QuietFields();
+    QuietFields(const QuietFields &) = delete;
+    QuietFields &operator=(const QuietFields &) = delete;
+};
+
+} // namespace accessibility
