@@ -58,10 +58,12 @@ ensure_known_to_apt() {
     "${sudo[@]}" apt-get update -qq
 }
 
+# build PRESET [TARGET...]: every target unless told
 build() {
     local preset=$1
+    shift
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
+    cmake --build --preset "$preset" ${1:+--target} "$@"
 }
 
 command=${1:-}
@@ -72,7 +74,7 @@ run)
         exit 1
     fi
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}"
-    build release
+    build release tallyframe
     exec ./build/release/app/tallyframe
     ;;
 build)
