@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "displayguard.h"
 #include "form1.h"
 #include "look.h"
 #include "windowopener.h"
@@ -11,7 +12,9 @@ int main(int argc, char *argv[])
     // A GTK platform theme would otherwise start GTK's own accessibility bridge too,
     // and a screen reader would find a second, empty "tallyframe" beside this one.
     qputenv("NO_AT_BRIDGE", "1");
+    DisplayGuard display;
     QApplication app(argc, argv);
+    display.opened();
     // Tied to the launcher: the Wayland app id names the desktop entry, and the class
     // of the X11 WM_CLASS is the entry's StartupWMClass whatever the executable's name.
     QApplication::setApplicationName(QStringLiteral("tallyframe"));
