@@ -21,7 +21,9 @@ usage: ./dev.sh COMMAND
   build       build only
   package     build the Debian package under build/release/
   screenshot  render the three windows to docs/*.png in a virtual X desktop
-  bench       start-up and memory against a bare Qt window, in a virtual X display
+  bench       start-up and memory against the same window in stock Qt and a bare Qt
+              window, in a virtual X display
+  soak        resident memory of one program through a 30-minute X storm
 USAGE
 }
 
@@ -109,6 +111,11 @@ bench)
     ensure_known_to_apt fonts-noto-core fonts-noto-cjk
     build release
     python3 bench/run.py build/release "${@:2}"
+    ;;
+soak)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build release tallyframe
+    /usr/bin/python3 bench/soak.py build/release "${@:2}"
     ;;
 -h | --help | help)
     usage
