@@ -7,11 +7,18 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 int main(int argc, char *argv[])
 {
     // A GTK platform theme would otherwise start GTK's own accessibility bridge too,
     // and a screen reader would find a second, empty "tallyframe" beside this one.
     qputenv("NO_AT_BRIDGE", "1");
+    // glibc takes the size of each large block freed as its new threshold for mapping
+    // blocks apart, so after a paste of megabytes every later block of that size comes
+    // from the heap, which it then keeps for good. Its default threshold, held fixed,
+    // keeps them mapped apart and given back when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     DisplayGuard display;
     QApplication app(argc, argv);
     display.opened();
