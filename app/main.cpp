@@ -6,6 +6,7 @@
 #include "windowopener.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 #include <malloc.h>
 
@@ -22,6 +23,11 @@ int main(int argc, char *argv[])
     DisplayGuard display;
     QApplication app(argc, argv);
     display.opened();
+    // Fusion keeps the pixmaps of the buttons it draws under their palette's key, which
+    // is new for each button of every message box and window opened: at Qt's 10 MiB
+    // the cache grows that much through a long session. A button's pixmap takes some
+    // 8 KiB, so the windows open at one time fit many times over.
+    QPixmapCache::setCacheLimit(2048);
     // Tied to the launcher: the Wayland app id names the desktop entry, and the class
     // of the X11 WM_CLASS is the entry's StartupWMClass whatever the executable's name.
     QApplication::setApplicationName(QStringLiteral("tallyframe"));
