@@ -31,7 +31,7 @@ def ends_program(action):
     """Quit, clicked or pressed with Space or Return once Tab has reached it, and
     closing the calculator."""
     kind = action[0]
-    if kind == "keys":
+    if kind in ("keys", "context"):  # a context key on a button opens no menu
         return any(key in ("space", "Return") for key in action[1:])
     if kind == "click":
         return action[2][0] == "Quit"
