@@ -2,6 +2,7 @@
 
 #include "displayguard.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -68,9 +69,11 @@ void DisplayGuard::release()
     ::close(standardError_);
     realStandardError = STDERR_FILENO;
     std::rewind(heldBack_);
-    char buffer[4096];
-    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, heldBack_)) > 0;)
-        std::fwrite(buffer, 1, read, stderr);
+    QFile held;
+    if (held.open(fileno(heldBack_), QIODevice::ReadOnly)) {
+        const QByteArray text = held.readAll();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    }
     std::fclose(heldBack_);
     heldBack_ = nullptr;
 }
