@@ -29,14 +29,14 @@ LEVEL_SLACK = 2 << 20
 
 def ends_program(action):
     """Quit, clicked or pressed with Space or Return once Tab has reached it, and
-    closing the calculator."""
+    closing the calculator or what may turn out to be it."""
     kind = action[0]
     if kind in ("keys", "context"):  # a context key on a button opens no menu
         return any(key in ("space", "Return") for key in action[1:])
     if kind == "click":
         return action[2][0] == "Quit"
-    if kind == "close":
-        return action[2] == "Tallyframe"
+    if kind == "close":  # Alt+F4 closes the calculator when the activation goes astray
+        return action[2] == "Tallyframe" or action[1] == "alt+F4"
     return kind == "warn-close"
 
 
