@@ -87,9 +87,9 @@ Form1::Form1(QWidget *parent)
     address_.front()->setFocus();
 }
 
-// The window icon reaches the window manager as one property holding all seven sizes,
-// a third of a megabyte. Given once the window is shown, it follows the request to map
-// the window instead of holding it up, and is still there before the first paint.
+// The window icon reaches the window manager as one property holding all its sizes.
+// Given once the window is shown, it follows the request to map the window instead of
+// holding it up, and is still there before the first paint.
 void Form1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
