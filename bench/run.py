@@ -28,28 +28,17 @@ import subprocess
 import sys
 import tempfile
 
-import fontsets
-
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+import fontsets  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
+
 IDLE_SECONDS = 1.0
 WARM_UP = 3
 REFERENCES = ("floor", "baseline")
 KEYS = ("painted_ms", "mapped_ms", "idle_rss_kb", "peak_rss_kb")
 ROWS = [("start-up to painted (ms)", "painted_ms"), ("start-up to mapped (ms)", "mapped_ms"),
         ("idle resident (KiB)", "idle_rss_kb"), ("peak resident (KiB)", "peak_rss_kb")]
-
-
-def start_display():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp", "-dpi", "96"], pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        sys.exit("run.py: Xvfb did not start")
-    return xvfb, f":{number}"
 
 
 def measure(startwatch, program, env):
@@ -184,7 +173,7 @@ def main():
 
     combinations = [(s, p) for s in sets for p in programs]
     samples = {combination: [] for combination in combinations}
-    xvfb, display = start_display()
+    xvfb, display = start_xvfb()
     try:
         for i in range(WARM_UP + runs):
             for font_set, program in combinations if i % 2 == 0 else reversed(combinations):

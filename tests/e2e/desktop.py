@@ -18,6 +18,10 @@ import unittest
 from fractions import Fraction
 
 import pyatspi
+from Xlib import X
+from Xlib import display as xdisplay
+
+from xvfb import start_xvfb
 
 WAIT = 10.0  # seconds any one thing may take to appear
 
@@ -26,6 +30,13 @@ EXECUTABLE = os.environ.get("TALLYFRAME", "tallyframe")  # the program under tes
 ADDRESS = ["Master hours", "Master minutes", "Master seconds", "Master frames",
            "Slave hours", "Slave minutes", "Slave seconds", "Slave frames"]
 OFFSET = ["Offset hours", "Offset minutes", "Offset seconds", "Offset frames"]
+# No platform theme, and GTK's light and dark Adwaita through Qt's GTK platform theme.
+PALETTES = {
+    "none": {},
+    "Adwaita": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita"},
+    "Adwaita:dark": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"},
+}
+YELLOW, RED = (255, 255, 0), (255, 0, 0)  # the OFFSET caption's colours, whatever the palette
 
 
 FRAMES_PER_HOUR, FRAMES_PER_MINUTE, FRAMES_PER_SECOND = 108000, 1800, 30
@@ -83,6 +94,8 @@ class Desktop:
         self.processes = []
         self.workdir = tempfile.TemporaryDirectory(prefix="tallyframe-e2e-")
         self.env = {}
+        self.selection_owners = {}  # the xclip that owns each X selection, if any
+        self.x = None  # this process's own connection to the X server, for its pixels
 
     # -- processes ---------------------------------------------------------------
 
@@ -127,28 +140,22 @@ class Desktop:
         raise SystemExit(128 + number)
 
     def close(self):
+        if self.x is not None:
+            self.x.close()
+            self.x = None
         for process in reversed(self.processes):
             self.end(process)
         self.processes.clear()
         self.workdir.cleanup()
 
     def _start(self):
-        read_end, write_end = os.pipe()
-        width, height = self.size
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                     "-nolisten", "tcp", "-dpi", "96"], pass_fds=[write_end],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise DesktopError("Xvfb did not start")
+        _, display = start_xvfb(self._spawn, *self.size)
         runtime = os.path.join(self.workdir.name, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self.workdir.name,
-            "DISPLAY": f":{number}",
+            "DISPLAY": display,
             "XDG_RUNTIME_DIR": runtime,
             "LANG": "C.UTF-8",
             **sanitizer_options(),
@@ -190,7 +197,7 @@ class Desktop:
         with open(log, "ab") as output:
             process = self._spawn([executable], env={**self.env, **(env or {})},
                                   stdout=output, stderr=output)
-        return Program(self, process)
+        return Program(self, process, float((env or {}).get("QT_SCALE_FACTOR", 1)))
 
     # -- X input and output ----------------------------------------------------------
 
@@ -204,23 +211,27 @@ class Desktop:
     def type(self, text):
         self.xdotool("type", "--delay", "40", text)
 
-    def screenshot(self, path=None, window="root"):
-        path = path or os.path.join(self.workdir.name, "screen.ppm")
-        subprocess.run(["import", "-window", str(window), "-depth", "8", path], env=self.env,
-                       check=True)
-        return path
-
     def pixels(self, box):
-        """The screen's (r, g, b) pixels inside box = (x, y, width, height)."""
-        path = self.screenshot()
-        with open(path, "rb") as image:
-            data = image.read()
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-        width = int(header.group(1))
-        body = data[header.end():]
-        x0, y0, w, h = box
-        return [tuple(body[3 * (y * width + x):3 * (y * width + x) + 3])
-                for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
+        """The screen's (r, g, b) pixels inside box = (x, y, width, height), row by row,
+        once two grabs agree: a repaint under way is not caught half done."""
+        grabs = [self._grab(box)]
+
+        def steady():
+            grabs[:] = [grabs[-1], self._grab(box)]
+            return grabs[0] == grabs[1]
+        wait_for(f"the screen to hold still inside {box}", steady)
+        return grabs[1]
+
+    def _grab(self, box):
+        if self.x is None:
+            self.x = xdisplay.Display(self.env["DISPLAY"])
+        x, y, width, height = box
+        image = self.x.screen().root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        # Xvfb's 24 bits a pixel come in 32, blue first.
+        if len(data) != 4 * width * height or self.x.display.info.image_byte_order != X.LSBFirst:
+            raise DesktopError(f"a {image.depth}-bit image of {len(data)} bytes for {box}")
+        return [(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)]
 
     def window_property(self, window_id, name):
         return subprocess.run(["xprop", "-id", str(window_id), name], env=self.env,
@@ -235,9 +246,10 @@ class Desktop:
 class Program:
     """The running tallyframe, seen through AT-SPI."""
 
-    def __init__(self, desktop, process):
+    def __init__(self, desktop, process, scale=1.0):
         self.desktop = desktop
         self.process = process
+        self.scale = scale  # Qt's QT_SCALE_FACTOR: screen pixels a pixel of its own
         self.app = wait_for("tallyframe on the accessibility bus", self._find_app)
 
     def _find_app(self):
@@ -274,10 +286,12 @@ class Program:
         text = accessible.queryText()
         return text.getText(0, text.characterCount)
 
-    @staticmethod
-    def box(accessible):
+    def box(self, accessible):
+        """Where accessible stands on the screen, (x, y, width, height) in screen pixels;
+        AT-SPI gives the program's own, which its scale multiplies."""
         extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return extents.x, extents.y, extents.width, extents.height
+        return tuple(round(self.scale * value)
+                     for value in (extents.x, extents.y, extents.width, extents.height))
 
     def focused(self):
         def probe():
@@ -324,7 +338,11 @@ class Program:
             raise DesktopError("tallyframe did not end") from None
 
 
-# -- colours as the eye and WCAG see them ----------------------------------------------
+def module_desktop(desktop):
+    """The one desktop of a test module, not yet started, with the setUpModule and
+    tearDownModule that start and close it around the module's tests."""
+    return desktop, desktop.__enter__, desktop.close
+
 
 class CalculatorTestCase(unittest.TestCase):
     """A test of the program on a desktop its module shares: start() runs it afresh
@@ -339,6 +357,39 @@ class CalculatorTestCase(unittest.TestCase):
 
     def field(self, name):
         return self.program.find(self.calculator, "text", name)
+
+    def button(self, name, window=None):
+        return self.program.find(window or self.calculator, "push button", name)
+
+    def figure(self, button=1):
+        self.program.click(self.button("Figure"), button)
+
+    def type_addresses(self, master, slave):
+        """Types both addresses from the start, tabbing from field to field."""
+        keys = []
+        for value in master + slave:
+            keys += list(value) + ["Tab"]
+        self.program.desktop.keys(*keys)
+
+    def wait_for_texts(self, names, expected):
+        wait_for(f"{names} to read {expected}", lambda: self.texts(names) == expected)
+
+    def wait_for_offset(self, expected):
+        self.wait_for_texts(OFFSET, expected)
+
+    def caption_pixels(self):
+        caption = self.program.find(self.calculator, "label", "OFFSET")
+        return self.program.desktop.pixels(self.program.box(caption))
+
+    def caption_is_red(self):
+        return RED in self.caption_pixels()
+
+    def caption_colour(self):
+        """Which of yellow and red the OFFSET caption is drawn in on the screen."""
+        pixels = self.caption_pixels()
+        yellow, red = pixels.count(YELLOW), pixels.count(RED)
+        self.assertNotEqual(yellow == 0, red == 0, f"caption pixels: {yellow} yellow, {red} red")
+        return "yellow" if yellow else "red"
 
     def texts(self, names):
         return [self.program.text(self.field(name)) for name in names]
@@ -374,6 +425,8 @@ class CalculatorTestCase(unittest.TestCase):
         wait_for("the context menu", lambda: "tallyframe" in visible_windows(
             self.program.desktop, self.program.process.pid))
 
+
+# -- colours as the eye and WCAG see them ----------------------------------------------
 
 def luminance(rgb):
     """WCAG 2 relative luminance of an (r, g, b) colour of 0..255 channels."""
@@ -509,7 +562,7 @@ def read_selection(desktop, selection, target="UTF8_STRING"):
 def own_selection(desktop, selection, data, target="UTF8_STRING"):
     """Makes an xclip, another X client, own the selection with data (bytes) offered as
     target only; it serves requests until another owner takes the selection."""
-    owners = desktop.__dict__.setdefault("selection_owners", {})
+    owners = desktop.selection_owners
     previous = owners.get(selection)
     owner = subprocess.Popen(["xclip", "-quiet", "-selection", selection, "-t", target, "-i"],
                              env=desktop.env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,

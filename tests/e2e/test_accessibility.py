@@ -11,7 +11,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, OFFSET, CalculatorTestCase, Desktop, ScreenReader, wait_for)
+    ADDRESS, OFFSET, CalculatorTestCase, Desktop, ScreenReader, module_desktop, wait_for)
 
 BOUNDARIES = {
     "char": pyatspi.TEXT_BOUNDARY_CHAR,
@@ -22,30 +22,12 @@ BOUNDARIES = {
     "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
     "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
 }
-RED = (255, 0, 0)
-
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = Desktop().__enter__()
-
-
-def tearDownModule():
-    desktop.close()
+desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
 class AccessibilityTest(CalculatorTestCase):
     def setUp(self):
         self.start(desktop)
-
-    def caption_is_red(self):
-        caption = self.program.find(self.calculator, "label", "OFFSET")
-        return RED in desktop.pixels(self.program.box(caption))
-
-    def figure(self):
-        return self.program.find(self.calculator, "push button", "Figure")
 
     def press_action(self, accessible):
         action = accessible.queryAction()
@@ -97,14 +79,14 @@ class AccessibilityTest(CalculatorTestCase):
             for label in labels:
                 self.check_answers(label, f"{title}: {label.name[:20]}")
         program.activate("Tallyframe")
-        program.click(self.figure())
+        self.figure()
         wait_for("the caption to turn red", self.caption_is_red)
         program.wait_for_text(self.field("Offset frames"), "0")
 
     def test_figure_press_action_figures(self):
         program = self.program
         desktop.keys("Tab", "3", "1", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "2", "2")
-        self.press_action(self.figure())
+        self.press_action(self.button("Figure"))
         wait_for("the caption to turn red", self.caption_is_red)
         wait_for("the offset", lambda: self.texts(OFFSET) == ["0", "30", "59", "8"])
         self.assertTrue(program.running())

@@ -12,51 +12,14 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, OFFSET, wait_for)
+    ADDRESS, CalculatorTestCase, Desktop, OFFSET, module_desktop, wait_for)
 
-YELLOW, RED = (255, 255, 0), (255, 0, 0)
-
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = Desktop().__enter__()
-
-
-def tearDownModule():
-    desktop.close()
+desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
 class CalculatorTest(CalculatorTestCase):
     def setUp(self):
         self.start(desktop)
-
-    # -- helpers -------------------------------------------------------------------
-
-    def button(self, name, window=None):
-        return self.program.find(window or self.calculator, "push button", name)
-
-    def type_addresses(self, master, slave):
-        """Types both addresses from the start, tabbing from field to field."""
-        keys = []
-        for value in master + slave:
-            keys += list(value) + ["Tab"]
-        desktop.keys(*keys)
-
-    def caption_colour(self):
-        """Which of yellow and red the OFFSET caption is drawn in on the screen."""
-        caption = self.program.find(self.calculator, "label", "OFFSET")
-        pixels = desktop.pixels(self.program.box(caption))
-        yellow, red = pixels.count(YELLOW), pixels.count(RED)
-        self.assertNotEqual(yellow == 0, red == 0, f"caption pixels: {yellow} yellow, {red} red")
-        return "yellow" if yellow else "red"
-
-    def wait_for_offset(self, expected):
-        wait_for(f"the offset to read {expected}", lambda: self.texts(OFFSET) == expected)
-
-    def figure(self, button=1):
-        self.program.click(self.button("Figure"), button)
 
     # -- cases -----------------------------------------------------------------------
 

@@ -12,33 +12,19 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    CalculatorTestCase, Desktop, readability, text_and_ground, wait_for)
+    PALETTES, RED, CalculatorTestCase, Desktop, module_desktop, readability, text_and_ground,
+    wait_for)
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DESKTOP_ENTRY = os.path.join(SOURCE, "resources", "desktop", "org.tallyframe.Tallyframe.desktop")
 INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."
 
-# No platform theme, and GTK's light and dark Adwaita through Qt's GTK platform theme.
-PALETTES = {
-    "none": {},
-    "Adwaita": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita"},
-    "Adwaita:dark": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"},
-}
 AA = 4.5  # WCAG AA for text
 # Red (#FF0000) is the colour the windows fix for the figured OFFSET caption and the
 # About window's credit and circled C, whatever the palette.
 FIXED_RED = {("figured", "OFFSET"), (ABOUT, "Copyright"), (ABOUT, "2026 The Tallyframe authors")}
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = Desktop().__enter__()
-
-
-def tearDownModule():
-    desktop.close()
+desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
 class DesktopTest(CalculatorTestCase):
@@ -87,12 +73,11 @@ class DesktopTest(CalculatorTestCase):
                    for name in ("Instructions", "Default to 1 Hour", "About")]
         colours.update(self.measure("menu", entries))
         desktop.keys("Escape", "Escape")
-        figure = program.find(self.calculator, "push button", "Figure")
+        figure = self.button("Figure")
         caption = program.find(self.calculator, "label", "OFFSET")
         program.press(figure)
         try:
-            wait_for("the caption to turn red",
-                     lambda: (255, 0, 0) in desktop.pixels(program.box(caption)))
+            wait_for("the caption to turn red", self.caption_is_red)
             held = self.measure("Tallyframe", [figure, caption])
         finally:
             program.release()
@@ -115,7 +100,7 @@ class DesktopTest(CalculatorTestCase):
                 red = (where, name) in FIXED_RED
                 with self.subTest(palette=palette, where=where, text=name):
                     if red:
-                        self.assertEqual(text, (255, 0, 0))
+                        self.assertEqual(text, RED)
                     self.assertGreaterEqual(readability(text, grounds), AA, f"{text} on {grounds}")
         self.assertIn(("menu bar", "Options"), looks["none"])
         self.assertIn(("menu", "Default to 1 Hour"), looks["none"])

@@ -13,19 +13,10 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, OFFSET, expected_offset, own_selection,
-    visible_windows, wait_for)
+    ADDRESS, CalculatorTestCase, Desktop, expected_offset, own_selection,
+    module_desktop, visible_windows, wait_for)
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = Desktop().__enter__()
-
-
-def tearDownModule():
-    desktop.close()
+desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
 class EntryTest(CalculatorTestCase):
@@ -35,15 +26,8 @@ class EntryTest(CalculatorTestCase):
     def click_field(self, name, button=1):
         self.program.click(self.field(name), button)
 
-    def figure(self, button=1):
-        self.program.click(self.program.find(self.calculator, "push button", "Figure"), button)
-
-    def wait_for_offset(self, expected):
-        wait_for(f"the offset to read {expected}", lambda: self.texts(OFFSET) == expected)
-
     def wait_for_field(self, name, expected):
-        wait_for(f"{name} to read {expected!r}",
-                 lambda: self.program.text(self.field(name)) == expected)
+        self.program.wait_for_text(self.field(name), expected)
 
     def figure_matches_the_model(self):
         """Figure shows what the exact model of the eight texts gives."""

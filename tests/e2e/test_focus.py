@@ -6,7 +6,6 @@ Qt scales 1 and 2. Every control that takes the focus shows it by an indicator o
 colours beside it."""
 import collections
 import os
-import re
 import subprocess
 import sys
 import unittest
@@ -15,44 +14,34 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    CalculatorTestCase, Desktop, contrast, wait_for)
-from test_desktop import PALETTES  # noqa: E402
+    PALETTES, CalculatorTestCase, Desktop, contrast, module_desktop, wait_for)
 
 FOCUS = 3.0  # WCAG 2.2 for focus indicators and other graphics
 TAB_ORDER = ["Master minutes", "Master seconds", "Master frames", "Slave hours",
              "Slave minutes", "Slave seconds", "Slave frames", "Figure", "Reset", "Quit",
              "Master hours"]
 
-desktop = None
+# Room for the windows at scale 2.
+desktop, setUpModule, tearDownModule = module_desktop(Desktop(1600, 1200))
 
 
-def setUpModule():
-    global desktop
-    desktop = Desktop(1600, 1200).__enter__()  # room for the windows at scale 2
+def grab(program, title):
+    """The program's window of that title as the screen shows it: (its box, its pixels)."""
+    box = program.box(program.window(title))
+    return box, desktop.pixels(box)
 
 
-def tearDownModule():
-    desktop.close()
-
-
-def screen():
-    """The whole screen: (width, pixels as a flat list of (r, g, b))."""
-    path = desktop.screenshot()
-    with open(path, "rb") as image:
-        data = image.read()
-    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-    width = int(header.group(1))
-    body = data[header.end():]
-    return width, [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
-
-
-def indicator(width, focused, unfocused, box):
-    """The focus indicator that focused shows and unfocused does not, inside box:
-    its colour (the commonest of the changed pixels), its pixels, the least contrast
-    of that colour with what those pixels show unfocused and with the colours beside
-    it (each on a tenth of its border or more)."""
+def indicator(window, focused, unfocused, box):
+    """The focus indicator that focused shows and unfocused does not (the pixels of
+    window, a box of the screen), inside box as far as it lies in the window: its
+    colour (the commonest of the changed pixels), its pixels, the least contrast of
+    that colour with what those pixels show unfocused and with the colours beside it
+    (each on a tenth of its border or more)."""
+    left, top, width, height = window
     x0, y0, w, h = box
-    inside = [y * width + x for y in range(y0, y0 + h) for x in range(x0, x0 + w)]
+    inside = [(y - top) * width + x - left
+              for y in range(max(y0, top), min(y0 + h, top + height))
+              for x in range(max(x0, left), min(x0 + w, left + width))]
     changed = [i for i in inside if focused[i] != unfocused[i]]
     if not changed:
         return None, 0, 0.0
@@ -61,7 +50,7 @@ def indicator(width, focused, unfocused, box):
     beside = collections.Counter()
     for i in ring:
         for j in (i - 1, i + 1, i - width, i + width):
-            if j not in ring and abs(contrast(focused[j], colour) - 1) > 0.05:
+            if 0 <= j < len(focused) and j not in ring and abs(contrast(focused[j], colour) - 1) > 0.05:
                 beside[focused[j]] += 1
     grounds = [c for c, n in beside.items() if n * 10 >= sum(beside.values())]
     least = min([contrast(colour, unfocused[i]) for i in ring] +
@@ -70,13 +59,16 @@ def indicator(width, focused, unfocused, box):
 
 
 class FocusTest(CalculatorTestCase):
-    def check(self, what, before, after, box, scale):
-        """The indicator of what, focused in before and not in after, inside box (a
-        few pixels more than the control's own box)."""
-        x, y, w, h = (scale * value for value in box)  # AT-SPI gives Qt's scaled pixels
-        margin = 3 * scale
-        box = (max(0, x - margin), max(0, y - margin), w + 2 * margin, h + 2 * margin)
-        colour, size, least = indicator(self.width, before, after, box)
+    def check(self, what, before, after, box):
+        """The indicator of what, focused in before and not in after (grabs of the
+        same window), inside box (a few pixels more than the control's own box)."""
+        (window, focused), (same, unfocused) = before, after
+        self.assertEqual(window, same, f"{what}: the window moved")
+        scale = self.program.scale
+        x, y, w, h = box
+        margin = round(3 * scale)
+        box = (x - margin, y - margin, w + 2 * margin, h + 2 * margin)
+        colour, size, least = indicator(window, focused, unfocused, box)
         self.assertIsNotNone(colour, f"{what} shows no focus")
         # A frame around the control, not a stray pixel: the smallest control's edge.
         self.assertGreaterEqual(size, 60 * scale, f"{what}: {size} pixels of {colour}")
@@ -94,30 +86,29 @@ class FocusTest(CalculatorTestCase):
         window = wait_for("the other window", lambda: desktop.window_ids("Another client"))[0]
         desktop.xdotool("windowactivate", "--sync", window)
 
-    def visit(self, scale):
+    def visit(self):
         """Tabs once round the calculator, then into an offset field and to each
         secondary window's button, checking each indicator."""
         program = self.program
         program.activate("Tallyframe")
         wait_for("Master hours to have the focus", lambda: program.focused().name == "Master hours")
-        self.width, shown = screen()
+        shown = grab(program, "Tallyframe")
         previous = program.focused()
         for name in TAB_ORDER:
             desktop.keys("Tab")
             wait_for(f"{name} to have the focus", lambda: program.focused().name == name)
-            _, now = screen()
-            self.check(previous.name, shown, now, program.box(previous), scale)
+            now = grab(program, "Tallyframe")
+            self.check(previous.name, shown, now, program.box(previous))
             previous, shown = program.focused(), now
         offset = self.field("Offset hours")
-        x, y = program.centre(offset)
-        desktop.xdotool("mousemove", "--sync", x * scale, y * scale, "click", 1)
+        program.click(offset)
         wait_for("Offset hours to have the focus", lambda: program.focused().name == "Offset hours")
-        _, clicked = screen()
-        self.check(previous.name, shown, clicked, program.box(previous), scale)
+        clicked = grab(program, "Tallyframe")
+        self.check(previous.name, shown, clicked, program.box(previous))
         desktop.keys("Tab")
         wait_for("the focus out of Offset hours", lambda: program.focused().name != "Offset hours")
-        _, left = screen()
-        self.check("Offset hours", clicked, left, program.box(offset), scale)
+        left = grab(program, "Tallyframe")
+        self.check("Offset hours", clicked, left, program.box(offset))
         for entry, title in (("Instructions", "Instructions"), ("About", "Yeah, Yeah, Yeah...")):
             program.choose(entry)
             program.activate(title)
@@ -125,12 +116,12 @@ class FocusTest(CalculatorTestCase):
                               lambda: program.focused().getRoleName() == "push button"
                               and program.focused())
             box = program.box(button)
-            _, open_ = screen()
+            open_ = grab(program, title)
             self.activate_another_client()
             wait_for(f"{title} inactive", lambda: not button.getState().contains(
                 pyatspi.STATE_FOCUSED))
-            _, away = screen()
-            self.check(f"the button of {title}", open_, away, box, scale)
+            away = grab(program, title)
+            self.check(f"the button of {title}", open_, away, box)
 
     def test_focus_indicators_under_each_palette_and_scale(self):
         for palette, env in PALETTES.items():
@@ -139,7 +130,7 @@ class FocusTest(CalculatorTestCase):
                     self.start(desktop, {**env, "QT_SCALE_FACTOR": str(scale)})
                     desktop.xdotool("mousemove", "--sync", 0, 0)
                     try:
-                        self.visit(scale)
+                        self.visit()
                     finally:
                         desktop.end(self.program.process)
 

@@ -12,31 +12,14 @@ from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, OFFSET, own_selection, wait_for)
+    ADDRESS, CalculatorTestCase, Desktop, module_desktop, own_selection, wait_for)
 
-RED = (255, 0, 0)
-
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = Desktop().__enter__()
-
-
-def tearDownModule():
-    desktop.close()
+desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
 class ProgramTest(CalculatorTestCase):
     def setUp(self):
         self.start(desktop)
-
-    def figure_button(self):
-        return self.program.find(self.calculator, "push button", "Figure")
-
-    def wait_for_offset(self, expected):
-        wait_for(f"the offset to read {expected}", lambda: self.texts(OFFSET) == expected)
 
     def empty_master_frames(self):
         """Selects Master frames by a double click and deletes its text."""
@@ -58,17 +41,13 @@ class HoldTest(ProgramTest):
     def hold(self, button):
         desktop.keys("Tab", "Tab", "Tab", "0", "5")  # Master frames "05"
         wait_for("Master frames to read 05", lambda: self.texts(ADDRESS)[3] == "05")
-        self.program.press(self.figure_button(), button)
+        self.program.press(self.button("Figure"), button)
         wait_for("the caption to turn red", lambda: self.caption_is_red())
-
-    def caption_is_red(self):
-        caption = self.program.find(self.calculator, "label", "OFFSET")
-        return RED in desktop.pixels(self.program.box(caption))
 
     def every_button_works_again(self):
         for frames, button in (("07", 3), ("09", 2), ("11", 1)):
             self.set_master_frames(frames)
-            self.program.click(self.figure_button(), button)
+            self.program.click(self.button("Figure"), button)
             self.wait_for_offset(["0", "0", "0", str(int(frames))])
 
     def popup_during_hold(self, button, open_popup):
@@ -143,7 +122,7 @@ class PasteTest(ProgramTest):
                 paste()
                 wait_for(f"the paste of {data!r}", lambda: self.texts(ADDRESS)[3] != "")
                 self.assertEqual(self.texts(ADDRESS)[3], shown)
-                self.program.click(self.figure_button(), 3)
+                self.program.click(self.button("Figure"), 3)
                 self.wait_for_offset(["0", "0", "0", str(counted)])
 
     def test_shift_insert(self):

@@ -11,19 +11,12 @@ import unittest
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import CalculatorTestCase, Desktop, OFFSET, wait_for  # noqa: E402
+from desktop import (  # noqa: E402
+    CalculatorTestCase, Desktop, OFFSET, module_desktop, wait_for)
 
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = Desktop(1280, 1024).__enter__()  # room for the window at twice the size
-
-
-def tearDownModule():
-    desktop.close()
+# Room for the window at twice the size.
+desktop, setUpModule, tearDownModule = module_desktop(Desktop(1280, 1024))
 
 
 def is_ink(pixel):
@@ -162,11 +155,10 @@ class SelectionTest(CalculatorTestCase):
 
     # -- an offset of 100 hours -----------------------------------------------------------
 
-    def ink_box(self, name, scale=1):
+    def ink_box(self, name):
         """The field's box in screen pixels and the (left, top, right, bottom) of the
-        text drawn in it, relative to the box. The accessibility bus gives logical
-        pixels, which a scaled screen multiplies."""
-        box = tuple(scale * value for value in self.program.box(self.field(name)))
+        text drawn in it, relative to the box."""
+        box = self.program.box(self.field(name))
         _, _, width, height = box
         pixels = desktop.pixels(box)
         inked = [(i % width, i // width) for i, pixel in enumerate(pixels) if is_ink(pixel)]
@@ -179,12 +171,11 @@ class SelectionTest(CalculatorTestCase):
             desktop.keys("9", "9")
             self.dismiss_warning()
             desktop.keys("Tab")
-        x, y = self.program.centre(self.program.find(self.calculator, "push button", "Figure"))
-        desktop.xdotool("mousemove", "--sync", scale * x, scale * y, "click", "1")
+        self.figure()
         wait_for("the offset of 99:99:99:99",
                  lambda: [self.text(name) for name in OFFSET] == ["100", "40", "42", "9"])
         time.sleep(0.3)
-        (_, _, width, height), (left, top, right, bottom) = self.ink_box("Offset hours", scale)
+        (_, _, width, height), (left, top, right, bottom) = self.ink_box("Offset hours")
         # Clear of the border and of the column inside it, where a clipped text ends.
         edge = 2 * scale
         self.assertGreaterEqual(left, edge)
@@ -197,8 +188,8 @@ class SelectionTest(CalculatorTestCase):
         self.assertGreaterEqual(ink_width / ink_height, 1.8,
                                 f"{ink_width} x {ink_height} pixels is no three digits")
         # The two-digit texts keep the field's font: as high as a single digit there.
-        _, (_, top, _, bottom) = self.ink_box("Offset frames", scale)
-        _, (_, minutes_top, _, minutes_bottom) = self.ink_box("Offset minutes", scale)
+        _, (_, top, _, bottom) = self.ink_box("Offset frames")
+        _, (_, minutes_top, _, minutes_bottom) = self.ink_box("Offset minutes")
         self.assertEqual(minutes_bottom - minutes_top, bottom - top)
         self.assertGreater(bottom - top + 1, ink_height)
 

@@ -8,21 +8,13 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import EXECUTABLE, WaylandDesktop, trigger, wait_for  # noqa: E402
+from desktop import (  # noqa: E402
+    EXECUTABLE, WaylandDesktop, module_desktop, trigger, wait_for)
 
 APP_ID = "org.tallyframe.Tallyframe"
 TITLES = {"Instructions": "Instructions", "About": "Yeah, Yeah, Yeah..."}
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = WaylandDesktop().__enter__()
-
-
-def tearDownModule():
-    desktop.close()
+desktop, setUpModule, tearDownModule = module_desktop(WaylandDesktop())
 
 
 class WaylandTest(unittest.TestCase):

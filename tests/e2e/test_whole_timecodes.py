@@ -9,18 +9,10 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, OFFSET, own_selection, read_selection, wait_for)
+    ADDRESS, CalculatorTestCase, Desktop, OFFSET, module_desktop, own_selection, read_selection,
+    wait_for)
 
-desktop = None
-
-
-def setUpModule():
-    global desktop
-    desktop = Desktop().__enter__()
-
-
-def tearDownModule():
-    desktop.close()
+desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
 # Each way of writing a whole timecode, from hours, minutes, seconds and frames.
@@ -61,18 +53,8 @@ class WholeTimecodeTestCase(CalculatorTestCase):
         else:
             desktop.keys("shift+Insert")
 
-    def wait_for_texts(self, names, expected):
-        wait_for(f"{names} to read {expected}", lambda: self.texts(names) == expected)
-
-    def figure(self):
-        self.program.click(self.program.find(self.calculator, "push button", "Figure"))
-
     def type_addresses(self, master, slave):
-        """Types both addresses from the start, tabbing from field to field."""
-        keys = []
-        for value in master + slave:
-            keys += list(value) + ["Tab"]
-        desktop.keys(*keys)
+        super().type_addresses(master, slave)
         self.wait_for_texts(ADDRESS, master + slave)
 
     def copy_from(self, name, key):
