@@ -41,6 +41,8 @@ class HoldTest(ProgramTest):
     def hold(self, button):
         desktop.keys("Tab", "Tab", "Tab", "0", "5")  # Master frames "05"
         wait_for("Master frames to read 05", lambda: self.texts(ADDRESS)[3] == "05")
+        # A test that fails during its hold must not leave the button down for the next.
+        self.addCleanup(desktop.xdotool, "mouseup", button)
         self.program.press(self.button("Figure"), button)
         wait_for("the caption to turn red", lambda: self.caption_is_red())
 
