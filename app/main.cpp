@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "assembly.h"
 #include "form1.h"
-#include "look.h"
-#include "windowopener.h"
 
 #include <QApplication>
 
@@ -13,17 +11,8 @@ int main(int argc, char *argv[])
     // and a screen reader would find a second, empty "tallyframe" beside this one.
     qputenv("NO_AT_BRIDGE", "1");
     QApplication app(argc, argv);
-    // Tied to the launcher: the Wayland app id names the desktop entry, and the class
-    // of the X11 WM_CLASS is the entry's StartupWMClass whatever the executable's name.
-    QApplication::setApplicationName(QStringLiteral("tallyframe"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyframe.Tallyframe"));
-    look::apply();
-    accessibility::install();
-    Form1 window;
-    // What a title bar shows for a window without an icon of its own: the program's,
-    // shared with the calculator once it has one rather than decoded again.
-    QObject::connect(&window, &QWidget::windowIconChanged, &QApplication::setWindowIcon);
-    new WindowOpener(&window);
-    window.show();
+    assembly::setUp();
+    const std::unique_ptr<Form1> window = assembly::calculator();
+    window->show();
     return QApplication::exec();
 }

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "assembly.h"
+
+#include "accessibility.h"
+#include "form1.h"
+#include "icons.h"
+#include "look.h"
+#include "windowopener.h"
+
+#include <QApplication>
+
+namespace assembly {
+
+void setUp()
+{
+    // Tied to the launcher: the Wayland app id names the desktop entry, and the class
+    // of the X11 WM_CLASS is the entry's StartupWMClass whatever the executable's name.
+    QApplication::setApplicationName(QStringLiteral("tallyframe"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyframe.Tallyframe"));
+    look::apply();
+    accessibility::install();
+}
+
+std::unique_ptr<Form1> calculator()
+{
+    auto window = std::make_unique<Form1>();
+    // What a title bar shows for a window without an icon of its own: the program's,
+    // shared with the calculator rather than decoded again.
+    QObject::connect(window.get(), &QWidget::windowIconChanged, &QApplication::setWindowIcon);
+    // The icon reaches the window manager as one property holding all its sizes, a third
+    // of a megabyte. Given from the event loop, it follows the request to map the window
+    // instead of holding it up, and is still there before the first paint.
+    QMetaObject::invokeMethod(
+        window.get(),
+        [target = window.get()] {
+            target->setWindowIcon(icons::icon(QStringLiteral("tallyframe")));
+        },
+        Qt::QueuedConnection);
+    new WindowOpener(window.get());
+    return window;
+}
+
+} // namespace assembly
