@@ -10,6 +10,10 @@
 
 #include <QApplication>
 
+#ifdef TALLYFRAME_X11_HINTS
+#include "x11hints.h"
+#endif
+
 namespace assembly {
 
 void setUp()
@@ -20,6 +24,9 @@ void setUp()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyframe.Tallyframe"));
     look::apply();
     accessibility::install();
+#ifdef TALLYFRAME_X11_HINTS
+    x11hints::install();
+#endif
 }
 
 std::unique_ptr<Form1> calculator()
