@@ -22,7 +22,9 @@ usage: ./dev.sh COMMAND
   build       build only
   package     build the Debian package under build/release/
   screenshot  render the three windows to docs/*.png in a virtual X desktop
-  bench       start-up and memory against a bare Qt window, in a virtual X display
+  bench       start-up and memory against the same window in stock Qt and a bare Qt
+              window, in a virtual X display
+  soak        resident memory of one program through a 30-minute X storm
 USAGE
 }
 
@@ -59,10 +61,12 @@ ensure_known_to_apt() {
     "${sudo[@]}" apt-get update -qq
 }
 
+# build PRESET [TARGET...]: every target unless told
 build() {
     local preset=$1
+    shift
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
+    cmake --build --preset "$preset" ${1:+--target} "$@"
 }
 
 command=${1:-}
@@ -73,7 +77,7 @@ run)
         exit 1
     fi
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}"
-    build release
+    build release tallyframe
     exec ./build/release/app/tallyframe
     ;;
 build)
@@ -108,6 +112,11 @@ bench)
     ensure_known_to_apt fonts-noto-core fonts-noto-cjk
     build release
     python3 bench/run.py build/release "${@:2}"
+    ;;
+soak)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    build release tallyframe
+    /usr/bin/python3 bench/soak.py build/release "${@:2}"
     ;;
 -h | --help | help)
     usage

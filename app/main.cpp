@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "assembly.h"
+#include "displayguard.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@ int main(int argc, char *argv[])
     // A GTK platform theme would otherwise start GTK's own accessibility bridge too,
     // and a screen reader would find a second, empty "tallyframe" beside this one.
     qputenv("NO_AT_BRIDGE", "1");
+    DisplayGuard display;
     QApplication app(argc, argv);
+    display.opened();
     assembly::setUp();
     const std::unique_ptr<Form1> window = assembly::calculator();
     window->show();

@@ -282,7 +282,7 @@ void TestWindows::calculatorIconSizes_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("sixteenColours");
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         QTest::addRow("%d", size) << size << (size == 16 || size == 32);
 }
 

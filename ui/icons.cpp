@@ -12,7 +12,7 @@ namespace icons {
 QIcon icon(const QString &name)
 {
     QList<PngIconEngine::File> files;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64}) {
         const QString file = QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size);
         if (QFile::exists(file))
             files.append({QSize(size, size), file});

@@ -604,10 +604,13 @@ class Storm:
                       f" the model gives {expected}")
         self.checks += 1
 
-    def run(self, first, last, events):
+    def run(self, first, last, events, until=None):
+        """Bursts first to last, ending after the burst that passes events X events or
+        the time.monotonic() until."""
         self.start()
         index = first
-        while index <= last and (events is None or self.input.events < events):
+        while (index <= last and (events is None or self.input.events < events)
+               and (until is None or time.monotonic() < until)):
             self.burst_index = index
             self.actions = self.generate(index)
             for action in self.actions:

@@ -195,9 +195,10 @@ class CalculatorTest(CalculatorTestCase):
                 values = values[2 + width * height:]
             return sizes
 
+        # The sizes title bars, task switchers and 2x screens use, and no larger ones,
+        # which only launchers show and take from the installed theme icons.
         sizes = wait_for("the window icon", icon_sizes)
-        for size in (16, 24, 32, 48, 64, 128, 256):
-            self.assertIn((size, size), sizes)
+        self.assertEqual(sorted(sizes), [(size, size) for size in (16, 24, 32, 48, 64)])
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -164,6 +164,24 @@ class PasteTest(ProgramTest):
             desktop.xdotool("mousemove", "--sync", x, y, "click", "2")
         self.paste_each("primary", paste)
 
+    @unittest.skipIf("ASAN_OPTIONS" in os.environ, "the address sanitizer keeps freed memory")
+    def test_large_pastes_give_their_memory_back(self):
+        """A paste of 10 MiB of digits takes some 30 MiB for a moment; after three of them
+        the program is back near where it started."""
+        idle = resident_bytes(self.program.process.pid)
+        own_selection(desktop, "clipboard", b"1234567890" * (1 << 20))
+        for _ in range(3):
+            self.empty_master_frames()
+            desktop.keys("shift+Insert")
+            wait_for("the paste", lambda: self.texts(ADDRESS)[3] == "12")
+        wait_for("the memory to be given back", lambda: resident_bytes(
+            self.program.process.pid) < idle + (16 << 20))
+
+
+def resident_bytes(pid):
+    with open(f"/proc/{pid}/status") as status:
+        return next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmRSS:"))
+
 
 # A popup opened during a hold of each button: one test a row, each on a fresh program.
 for _popup in ("options_menu", "context_menu"):

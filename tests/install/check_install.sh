@@ -3,7 +3,8 @@
 # Installs the build into a scratch root and checks what a desktop and a software
 # centre read from it (desktop entry, AppStream data, icons, manual page), then builds
 # the Debian package and checks it as a Debian packager would: lintian, the hardening
-# of the binary, its control fields and changelog, and that the program starts.
+# of the binary, its control fields and changelog, that a second build of the same
+# sources packs into the same bytes, and that the program starts.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -20,6 +21,7 @@ expected=(
     share/man/man1/tallyframe.1.gz
     share/doc/tallyframe/copyright
     share/doc/tallyframe/changelog.gz
+    share/doc/tallyframe/README.md.gz
 )
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
@@ -83,8 +85,29 @@ report=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>/dev
     || fail "lintian: $report"
 [ -z "$report" ] || fail "lintian tags the package: $report"
 
+# Reproducible: a second build of the same sources in a folder of its own, with the
+# same options, packs into the very same bytes; every file carries the last commit's time.
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+source=$(cache tallyframe_SOURCE_DIR)
+cmake -S "$source" -B "$scratch/second" -G Ninja -DBUILD_TESTING=OFF \
+    -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DTALLYFRAME_HARDENING="$(cache TALLYFRAME_HARDENING)" \
+    -DTALLYFRAME_MAINTAINER="$(cache TALLYFRAME_MAINTAINER)" -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" \
+    >"$scratch/second.log" 2>&1 || fail "the second build does not configure: $(cat "$scratch/second.log")"
+cmake --build "$scratch/second" >"$scratch/second.log" 2>&1 \
+    || fail "the second build fails: $(cat "$scratch/second.log")"
+(cd "$scratch/second" && cpack -B "$scratch/second/package" >/dev/null)
+cmp "$deb" "$scratch"/second/package/tallyframe_*.deb \
+    || fail "two builds of the same sources give different packages"
+if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
+    stamp=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M')
+    others=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv | grep -v " $stamp " || true)
+    [ -z "$others" ] || fail "files of the package do not carry the last commit's time, $stamp: $others"
+fi
+
 rm -rf "$scratch/root"
 dpkg-deb -x "$deb" "$scratch/root"
+zcmp "$scratch/root/usr/share/doc/tallyframe/README.md.gz" "$source/README.md" \
+    || fail "the packaged README is not the README"
 for file in "${expected[@]}"; do
     [ -f "$scratch/root/usr/$file" ] || fail "the package lacks /usr/$file"
 done
