@@ -3,7 +3,6 @@
 #include "addressfield.h"
 
 #include "pastedtext.h"
-#include "timecode.h"
 #include "timecodeclipboard.h"
 
 #include <QContextMenuEvent>

@@ -14,7 +14,6 @@ class AddressField : public QLineEdit {
 public:
     AddressField(int limit, const QString &warning, QWidget *parent = nullptr);
 
-    int limit() const { return limit_; }
     QString warning() const { return warning_; }
     timecode::Component value() const;
     bool isOverLimit() const;

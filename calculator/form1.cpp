@@ -7,6 +7,7 @@
 #include "commandbutton.h"
 #include "figurebutton.h"
 #include "form1layout.h"
+#include "look.h"
 #include "offsetfield.h"
 #include "timecode.h"
 #include "timecodeclipboard.h"
@@ -22,7 +23,7 @@ namespace {
 
 QFont fontOf(const FontStyle &style)
 {
-    return layout::font(style.family, style.points, style.bold);
+    return fonts::font(style.family, style.points, style.bold);
 }
 
 // Labels take their text colour from Frame1 (yellow) unless they are given one.
@@ -82,23 +83,9 @@ Form1::Form1(QWidget *parent)
     buildFields(frame);
     buildLabels(frame);
     buildButtons(frame);
-    layout::placeWindow(this, ClientArea);
+    layout::place(this, ClientArea);
     resize(width(), height() + menuBar()->sizeHint().height());
     address_.front()->setFocus();
-}
-
-// The window icon reaches the window manager as one property holding all its sizes.
-// Given once the window is shown, it follows the request to map the window instead of
-// holding it up, and is still there before the first paint.
-void Form1::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (iconAsked_)
-        return;
-    iconAsked_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { setWindowIcon(layout::icon(QStringLiteral("tallyframe"))); },
-        Qt::QueuedConnection);
 }
 
 QWidget *Form1::buildFrame(QWidget *client)
@@ -162,10 +149,10 @@ void Form1::buildLabels(QWidget *frame)
         addLabel(frame, row, separatorFont, Qt::AlignHCenter | Qt::AlignTop, false);
     const QFont unitFont = fontOf(UnitFont);
     for (const LabelRow &row : UnitLabels)
-        layout::setTextColor(addLabel(frame, row, unitFont, Qt::AlignLeft | Qt::AlignTop, true),
-                             White);
+        look::setTextColor(addLabel(frame, row, unitFont, Qt::AlignLeft | Qt::AlignTop, true),
+                           White);
     QLabel *masterFrames = addLabel(frame, MasterFramesUnit, unitFont, Qt::AlignCenter, true);
-    layout::setTextColor(masterFrames, White);
+    look::setTextColor(masterFrames, White);
     sizeToText(masterFrames);
 }
 
@@ -225,7 +212,7 @@ timecode::TimecodeAddress Form1::address(int firstField) const
 
 void Form1::setCaption(const CaptionState &state)
 {
-    layout::setTextColor(offsetCaption_, state.color);
+    look::setTextColor(offsetCaption_, state.color);
     offsetCaption_->setAccessibleDescription(QString::fromUtf8(state.description));
 }
 

@@ -33,9 +33,6 @@ signals:
     void instructionsRequested();
     void aboutRequested();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QWidget *buildFrame(QWidget *client);
     void buildFields(QWidget *frame);
@@ -60,6 +57,5 @@ private:
     std::array<QLineEdit *, 4> offset_{};
     QLabel *offsetCaption_ = nullptr;
     std::int32_t totalOffset_ = 0;
-    bool iconAsked_ = false;
     RangeWarning rangeWarning_{this};
 };

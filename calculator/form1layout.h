@@ -4,7 +4,8 @@
 // from the frame's top-left corner.
 #pragma once
 
-#include "layout.h"
+#include "fonts.h"
+#include "twips.h"
 
 #include <QColor>
 
@@ -40,11 +41,11 @@ struct FontStyle {
     bool bold;
 };
 
-inline constexpr FontStyle FieldFont{layout::TimesNewRoman, 12.75, true};
-inline constexpr FontStyle ButtonFont{layout::TimesNewRoman, 12, true};
-inline constexpr FontStyle CaptionFont{layout::TimesNewRoman, 12, true};
-inline constexpr FontStyle SeparatorFont{layout::TimesNewRoman, 15.75, true};
-inline constexpr FontStyle UnitFont{layout::TimesNewRoman, 8.25, false};
+inline constexpr FontStyle FieldFont{fonts::TimesNewRoman, 12.75, true};
+inline constexpr FontStyle ButtonFont{fonts::TimesNewRoman, 12, true};
+inline constexpr FontStyle CaptionFont{fonts::TimesNewRoman, 12, true};
+inline constexpr FontStyle SeparatorFont{fonts::TimesNewRoman, 15.75, true};
+inline constexpr FontStyle UnitFont{fonts::TimesNewRoman, 8.25, false};
 
 inline constexpr int FieldWidth = 375;
 inline constexpr int FieldHeight = 450;

@@ -2,10 +2,10 @@
 
 #include "offsetfield.h"
 
+#include "fonts.h"
 #include "timecodeclipboard.h"
 
 #include <QContextMenuEvent>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QStyle>
@@ -17,7 +17,6 @@ namespace {
 
 // QLineEdit keeps this much clear between its contents rectangle and its text, a side.
 constexpr int TextMargin = 2;
-constexpr int SmallestPixelSize = 6;
 
 } // namespace
 
@@ -62,11 +61,8 @@ void OffsetField::fitText()
     setFont(QFont()); // back to the font the field inherits
     if (fits(font()))
         return;
-    QFont smaller = font();
-    int size = QFontInfo(smaller).pixelSize();
-    while (size > SmallestPixelSize && !fits(smaller))
-        smaller.setPixelSize(--size);
     QFont sizeOnly; // family and weight stay inherited
-    sizeOnly.setPixelSize(size);
+    sizeOnly.setPixelSize(fonts::fittingPixelSize(
+        font(), [this](const QFont &candidate) { return fits(candidate); }));
     setFont(sizeOnly);
 }

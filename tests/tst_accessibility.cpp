@@ -2,12 +2,11 @@
 
 // What assistive tools get from the program's windows: text answers for every
 // boundary, Figure's Press action, the fields' edits and the spoken offset.
-#include "accessibility.h"
 #include "addressfield.h"
+#include "assembly.h"
 #include "form1.h"
 #include "testsupport.h"
 #include "textsegments.h"
-#include "windowopener.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -97,14 +96,13 @@ private:
 
 void TestAccessibility::initTestCase()
 {
-    accessibility::install();
+    assembly::setUp();
 }
 
 void TestAccessibility::init()
 {
     answerer = new MessageBoxAnswerer;
-    form = new Form1;
-    new WindowOpener(form);
+    form = assembly::calculator().release();
     showAndActivate(form);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "assembly.h"
 #include "form1.h"
 #include "testsupport.h"
 
@@ -92,14 +92,14 @@ private:
 
 void TestAddressFields::initTestCase()
 {
-    accessibility::install();
+    assembly::setUp();
 }
 
 void TestAddressFields::init()
 {
     QApplication::clipboard()->clear();
     answerer = new MessageBoxAnswerer;
-    form = new Form1;
+    form = assembly::calculator().release();
     showAndActivate(form);
 }
 

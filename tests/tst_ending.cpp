@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How the program ends: these run the application's own event loop, as main does.
-#include "accessibility.h"
+#include "assembly.h"
 #include "form1.h"
 #include "testsupport.h"
-#include "windowopener.h"
 
 #include <QAction>
 #include <QPointer>
@@ -81,7 +80,7 @@ private slots:
 
 void TestEnding::initTestCase()
 {
-    accessibility::install();
+    assembly::setUp();
 }
 
 void TestEnding::quitClosesEveryWindow_data()
@@ -95,8 +94,8 @@ void TestEnding::quitClosesEveryWindow_data()
 void TestEnding::quitClosesEveryWindow()
 {
     QFETCH(QString, how);
-    Form1 form;
-    new WindowOpener(&form);
+    const std::unique_ptr<Form1> calculator = assembly::calculator();
+    Form1 &form = *calculator;
     showAndActivate(&form);
     form.findChild<QAction *>("Instructions")->trigger();
     form.findChild<QAction *>("About")->trigger();
@@ -128,8 +127,8 @@ void TestEnding::calculatorClosedFirstWaitsForLastWindow()
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, button);
-    Form1 form;
-    new WindowOpener(&form);
+    const std::unique_ptr<Form1> calculator = assembly::calculator();
+    Form1 &form = *calculator;
     showAndActivate(&form);
     form.findChild<QAction *>(entry)->trigger();
     bool runningWithOnlySecondary = false;
@@ -145,8 +144,8 @@ void TestEnding::calculatorClosedFirstWaitsForLastWindow()
 
 void TestEnding::secondaryClosedFirstLeavesCalculatorRunning()
 {
-    Form1 form;
-    new WindowOpener(&form);
+    const std::unique_ptr<Form1> calculator = assembly::calculator();
+    Form1 &form = *calculator;
     showAndActivate(&form);
     form.findChild<QAction *>("About")->trigger();
     bool calculatorStillUp = false;

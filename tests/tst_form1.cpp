@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "assembly.h"
 #include "form1.h"
+#include "look.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -12,8 +13,6 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-#include <cmath>
 
 namespace {
 
@@ -106,13 +105,13 @@ private:
 
 void TestForm1::initTestCase()
 {
-    accessibility::install();
+    assembly::setUp();
 }
 
 void TestForm1::init()
 {
     answerer = new MessageBoxAnswerer;
-    form = new Form1;
+    form = assembly::calculator().release();
     showAndActivate(form);
 }
 
@@ -296,14 +295,16 @@ void TestForm1::offsetTextsAreDrawnWhole()
             QCOMPARE(QFontInfo(font).pixelSize(), QFontInfo(fieldFont).pixelSize());
         else
             QVERIFY(QFontInfo(font).pixelSize() < QFontInfo(fieldFont).pixelSize());
-        // Two pixels a side are QLineEdit's own margin, one more its caret's room.
-        const QRect room = contentsRect(target);
-        const double width = QFontMetricsF(font, target).horizontalAdvance(target->text());
-        QVERIFY2(int(std::ceil(width)) + 1 <= room.width() - 4,
-                 qPrintable(QStringLiteral("%1 is %2 pixels wide in %3")
+        // Not scrolled: the text drawn with the caret at its end, where a text too wide
+        // for the field is shifted left, is the text drawn from its start.
+        target->end(false);
+        const QImage fromEnd = target->grab().toImage();
+        target->home(false);
+        QVERIFY2(target->grab().toImage() == fromEnd,
+                 qPrintable(QStringLiteral("%1 scrolls in %2 pixels")
                                 .arg(target->text())
-                                .arg(width)
-                                .arg(room.width())));
+                                .arg(target->width())));
+        const QRect room = contentsRect(target);
         // Drawn clear of the edge where a longer text is clipped.
         const QList<int> ink = inkColumns(target);
         QVERIFY(!ink.isEmpty());
@@ -361,9 +362,11 @@ void TestForm1::figureIsFlatBlueWithWhiteText()
     if (held)
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
     const int middle = image.height() / 2;
-    for (const int y : {2, middle, image.height() - 3}) {
-        QCOMPARE(image.pixelColor(2, y), ground);
-        QCOMPARE(image.pixelColor(image.width() - 3, y), ground);
+    // Inside the border, and inside the focus frame that a press brings.
+    const int inset = 1 + look::FocusFrameWidth;
+    for (const int y : {inset, middle, image.height() - 1 - inset}) {
+        QCOMPARE(image.pixelColor(inset, y), ground);
+        QCOMPARE(image.pixelColor(image.width() - 1 - inset, y), ground);
     }
     QCOMPARE(image.pixelColor(image.width() / 2, 0), FigureDarkBlue);
     QCOMPARE(image.pixelColor(0, middle), FigureDarkBlue);

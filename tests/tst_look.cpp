@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's palette: complete, readable, and what every window gets.
+#include "assembly.h"
 #include "look.h"
 #include "testsupport.h"
 
@@ -8,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -63,13 +63,12 @@ private slots:
     void fixedColoursReadOnTheBackground();
     void everyWindowMenuAndBoxTakesIt();
     void aThemesClassPalettesGiveWay();
-    void toolTipsKeepItAfterAThemeChange();
     void disabledMenuEntriesDrawnOnceAndDimmer();
 };
 
 void TestLook::initTestCase()
 {
-    look::apply();
+    assembly::setUp();
 }
 
 void TestLook::everyRoleOfEveryGroupIsSet()
@@ -166,7 +165,6 @@ void TestLook::everyWindowMenuAndBoxTakesIt()
     for (const QWidget *widget : widgets)
         QVERIFY2(samePalette(widget->palette(), look::palette()),
                  widget->metaObject()->className());
-    QVERIFY(samePalette(QToolTip::palette(), look::palette()));
 }
 
 // A platform theme hands Qt palettes for single classes (menus, labels, buttons)
@@ -181,18 +179,6 @@ void TestLook::aThemesClassPalettesGiveWay()
     QLabel label;
     QVERIFY(samePalette(menu.palette(), look::palette()));
     QVERIFY(samePalette(label.palette(), look::palette()));
-}
-
-// Qt hands the tool tips the theme's palette again when the theme changes.
-void TestLook::toolTipsKeepItAfterAThemeChange()
-{
-    QWidget window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QToolTip::setPalette(QPalette(Qt::black, Qt::white));
-    QEvent themeChange(QEvent::ThemeChange);
-    QCoreApplication::sendEvent(window.windowHandle(), &themeChange);
-    QVERIFY(samePalette(QToolTip::palette(), look::palette()));
 }
 
 // Fusion etches a disabled text: drawn again a pixel off in the Light colour, which

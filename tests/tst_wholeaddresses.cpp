@@ -2,6 +2,7 @@
 
 // A whole address pasted into any of its fields, and an address or the offset copied
 // as one timecode from the fields' context menus.
+#include "assembly.h"
 #include "form1.h"
 #include "look.h"
 #include "testsupport.h"
@@ -62,14 +63,14 @@ private:
 
 void TestWholeAddresses::initTestCase()
 {
-    look::apply();
+    assembly::setUp();
 }
 
 void TestWholeAddresses::init()
 {
     QApplication::clipboard()->clear();
     answerer = new MessageBoxAnswerer;
-    form = new Form1;
+    form = assembly::calculator().release();
     showAndActivate(form);
 }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "accessibility.h"
+#include "assembly.h"
 #include "form1.h"
 #include "testsupport.h"
-#include "windowopener.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -50,13 +49,12 @@ private:
 
 void TestWindows::initTestCase()
 {
-    accessibility::install();
+    assembly::setUp();
 }
 
 void TestWindows::init()
 {
-    form = new Form1;
-    new WindowOpener(form);
+    form = assembly::calculator().release();
     showAndActivate(form);
 }
 

@@ -431,8 +431,7 @@ QuietFields::~QuietFields()
 
 void install()
 {
-    static const bool installed = (QAccessible::installFactory(programInterface), true);
-    (void)installed;
+    QAccessible::installFactory(programInterface);
 }
 
 bool answeringRequest()

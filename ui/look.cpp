@@ -5,8 +5,7 @@
 #include "fusionstyle.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QToolTip>
+#include <QWidget>
 #include <iterator>
 
 namespace look {
@@ -47,22 +46,6 @@ constexpr RoleColors Roles[] = {
 };
 static_assert(std::size(Roles) == QPalette::NColorRoles - 1, "every role but NoRole");
 
-// Qt fills a palette's unset roles from the desktop's on every theme change, and
-// the tool tips take the theme's palette then; a palette with every role set keeps
-// its colours, and this puts the tool tips' back.
-class ThemeWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ThemeChange)
-            QToolTip::setPalette(palette());
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 QPalette palette()
@@ -84,9 +67,14 @@ void apply()
     // A palette set by the program also drops the theme's palettes for single
     // classes of widget (menus, labels, buttons) and keeps them from coming back.
     QApplication::setPalette(palette());
-    QToolTip::setPalette(palette());
-    static const bool watching = (qApp->installEventFilter(new ThemeWatcher(qApp)), true);
-    (void)watching;
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
 }
 
 } // namespace look

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's own colours: one palette for every window, menu, tool tip and
-// message box, so that it looks the same and stays readable on every desktop.
+// The program's own colours: one palette for every window, menu and message
+// box, so that it looks the same and stays readable on every desktop.
 #pragma once
 
 #include <QColor>
 #include <QPalette>
+
+class QWidget;
 
 namespace look {
 
@@ -25,5 +27,8 @@ QPalette palette();
 // Makes Fusion and the palette the look of everything the application opens, now
 // and after the desktop's theme changes. Call before any window is created.
 void apply();
+
+// Gives a widget's texts, plain and editable, a colour of their own.
+void setTextColor(QWidget *widget, const QColor &color);
 
 } // namespace look

@@ -3,7 +3,10 @@
 #include "aboutwindow.h"
 
 #include "commandbutton.h"
-#include "layout.h"
+#include "fonts.h"
+#include "icons.h"
+#include "look.h"
+#include "twips.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -40,8 +43,8 @@ AboutWindow::AboutWindow()
 {
     setObjectName("frmAboutBox");
     setWindowTitle(tr("Yeah, Yeah, Yeah..."));
-    setWindowIcon(layout::icon(QStringLiteral("about")));
-    setFont(layout::font(layout::MsSansSerif, 24, true));
+    setWindowIcon(icons::icon(QStringLiteral("about")));
+    setFont(fonts::font(fonts::MsSansSerif, 24, true));
 
     QLabel *picture = addLabel(this, "Image1", {}, PictureRect);
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/kid.bmp")));
@@ -50,26 +53,26 @@ AboutWindow::AboutWindow()
 
     // A circled C from any font that has one, where the Symbol typeface is missing.
     QLabel *copyright = addLabel(this, "Label3", QStringLiteral("\u00A9"), CopyrightRect);
-    copyright->setFont(layout::font(layout::MsSansSerif, 24, true));
+    copyright->setFont(fonts::font(fonts::MsSansSerif, 24, true));
     copyright->setAccessibleName(tr("Copyright"));
-    layout::setTextColor(copyright, Red);
+    look::setTextColor(copyright, Red);
 
     QLabel *credit = addLabel(this, "Label1", QString::fromUtf8(Credit), CreditRect);
     credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     credit->setWordWrap(true);
-    layout::setTextColor(credit, Red);
-    layout::fitText(credit); // the window font where it fits, smaller where not
+    look::setTextColor(credit, Red);
+    fonts::fitText(credit); // the window font where it fits, smaller where not
 
     QLabel *contact = addLabel(this, "Label2", QString::fromUtf8(Contact), ContactRect);
     contact->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    contact->setFont(layout::font(layout::MsSansSerif, 8.25, true));
+    contact->setFont(fonts::font(fonts::MsSansSerif, 8.25, true));
 
     auto *ok = new CommandButton(tr("What a handsome kid!"), this);
     ok->setObjectName("OKButton");
-    ok->setFont(layout::font(layout::MsSansSerif, 13.5, false));
+    ok->setFont(fonts::font(fonts::MsSansSerif, 13.5, false));
     layout::place(ok, OkRect);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     ok->setFocus();
 
-    layout::placeWindow(this, ClientArea);
+    layout::place(this, ClientArea);
 }

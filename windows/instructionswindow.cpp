@@ -3,7 +3,9 @@
 #include "instructionswindow.h"
 
 #include "commandbutton.h"
-#include "layout.h"
+#include "fonts.h"
+#include "look.h"
+#include "twips.h"
 
 #include <QLabel>
 
@@ -43,22 +45,22 @@ InstructionsWindow::InstructionsWindow()
     setObjectName("frmInstructions");
     setWindowTitle(tr("Instructions"));
     // The classic desktop default, small enough for the steps to fit their labels.
-    setFont(layout::font(layout::MsSansSerif, 8.25, false));
+    setFont(fonts::font(fonts::MsSansSerif, 8.25, false));
     for (const LabelRow &row : Labels) {
         auto *label = new QLabel(QString::fromUtf8(row.text), this);
         label->setObjectName(row.name);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
         if (row.lightYellow)
-            layout::setTextColor(label, LightYellow);
+            look::setTextColor(label, LightYellow);
         layout::place(label, row.rect);
-        layout::fitText(label);
+        fonts::fitText(label);
     }
     auto *ok = new CommandButton(tr("OK"), this);
     ok->setObjectName("cmdInstructions");
     layout::place(ok, OkRect);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     ok->setFocus();
-    layout::placeWindow(this, ClientArea);
+    layout::place(this, ClientArea);
     setFixedSize(size());
 }

@@ -5,9 +5,8 @@
 // TALLYFRAME_STORM_SEEDS=<seed> TALLYFRAME_STORM_EVENTS=<count> repeats it exactly.
 #include "../exactoffset.h"
 #include "../testsupport.h"
-#include "accessibility.h"
+#include "assembly.h"
 #include "form1.h"
-#include "windowopener.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -72,9 +71,8 @@ public:
 
     bool run(int events)
     {
-        form_ = new Form1;
+        form_ = assembly::calculator().release();
         form_->installEventFilter(&deactivations_);
-        new WindowOpener(form_);
         form_->show();
         form_->activateWindow();
         if (!QTest::qWaitForWindowActive(form_))
@@ -448,7 +446,7 @@ private:
 class TestStorm : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { accessibility::install(); }
+    void initTestCase() { assembly::setUp(); }
 
     void storm_data()
     {

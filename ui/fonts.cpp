@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "layout.h"
+#include "fonts.h"
 
-#include "pngiconengine.h"
+#include "twips.h"
 
-#include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
-#include <QPalette>
 #include <QRegularExpression>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
-namespace layout {
+namespace fonts {
 
 namespace {
 
@@ -63,68 +60,43 @@ QString installedFamily(const QString &family)
 
 } // namespace
 
-QRect pixels(const TwipRect &rect)
-{
-    return {pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height)};
-}
-
-void place(QWidget *widget, const TwipRect &rect)
-{
-    widget->setGeometry(pixels(rect));
-}
-
-void placeWindow(QWidget *window, const TwipRect &clientArea)
-{
-    window->setGeometry(pixels(clientArea));
-}
-
 QFont font(const QString &family, double points, bool bold)
 {
     QFont f(installedFamily(family));
-    f.setPixelSize(static_cast<int>(std::lround(points * TwipsPerPoint / TwipsPerPixel)));
+    f.setPixelSize(
+        static_cast<int>(std::lround(points * layout::TwipsPerPoint / layout::TwipsPerPixel)));
     f.setBold(bold);
     f.setStyleHint(family == QLatin1String(TimesNewRoman) ? QFont::Serif : QFont::SansSerif);
     return f;
 }
 
+int fittingPixelSize(const QFont &font, const std::function<bool(const QFont &)> &fits)
+{
+    constexpr int SmallestPixelSize = 6;
+    QFont smaller = font;
+    int size = QFontInfo(font).pixelSize();
+    smaller.setPixelSize(size);
+    while (size > SmallestPixelSize && !fits(smaller))
+        smaller.setPixelSize(--size);
+    return size;
+}
+
 void fitText(QLabel *label)
 {
-    QFont font = label->font();
     const QRect room(QPoint(0, 0), label->size());
-    constexpr int SmallestPixelSize = 8;
     const QStringList words = label->text().split(QRegularExpression(QStringLiteral("\\s+")));
-    while (font.pixelSize() > SmallestPixelSize) {
-        const QFontMetrics metrics(font);
+    QFont font = label->font();
+    font.setPixelSize(fittingPixelSize(font, [&](const QFont &candidate) {
+        const QFontMetrics metrics(candidate);
         // Qt breaks a word that is too long anywhere; here words stay whole.
         const bool wordsFit = std::all_of(words.begin(), words.end(), [&](const QString &word) {
             return metrics.horizontalAdvance(word) <= room.width();
         });
         const QRect needed =
             metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
-        if (wordsFit && needed.height() <= room.height())
-            break;
-        font.setPixelSize(font.pixelSize() - 1);
-    }
+        return wordsFit && needed.height() <= room.height();
+    }));
     label->setFont(font);
 }
 
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
-}
-
-QIcon icon(const QString &name)
-{
-    QList<PngIconEngine::File> files;
-    for (const int size : {16, 24, 32, 48, 64}) {
-        const QString file = QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size);
-        if (QFile::exists(file))
-            files.append({QSize(size, size), file});
-    }
-    return QIcon(new PngIconEngine(std::move(files)));
-}
-
-} // namespace layout
+} // namespace fonts

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "assembly.h"
+
+#include "accessibility.h"
+#include "form1.h"
+#include "icons.h"
+#include "look.h"
+#include "windowopener.h"
+
+#include <QApplication>
+#include <QPixmapCache>
+
+#include <malloc.h>
+
+#ifdef TALLYFRAME_X11_HINTS
+#include "x11hints.h"
+#endif
+
+namespace assembly {
+
+void setUp()
+{
+    // glibc takes the size of each large block freed as its new threshold for mapping
+    // blocks apart, so after a paste of megabytes every later block of that size comes
+    // from the heap, which it then keeps for good. Its default threshold, held fixed,
+    // keeps them mapped apart and given back when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Fusion keeps the pixmaps of the buttons it draws under their palette's key, which
+    // is new for each button of every message box and window opened: at Qt's 10 MiB
+    // the cache grows that much through a long session. A button's pixmap takes some
+    // 8 KiB, so the windows open at one time fit many times over.
+    QPixmapCache::setCacheLimit(2048);
+    // Tied to the launcher: the Wayland app id names the desktop entry, and the class
+    // of the X11 WM_CLASS is the entry's StartupWMClass whatever the executable's name.
+    QApplication::setApplicationName(QStringLiteral("tallyframe"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyframe.Tallyframe"));
+    look::apply();
+    accessibility::install();
+#ifdef TALLYFRAME_X11_HINTS
+    x11hints::install();
+#endif
+}
+
+std::unique_ptr<Form1> calculator()
+{
+    auto window = std::make_unique<Form1>();
+    // What a title bar shows for a window without an icon of its own: the program's,
+    // shared with the calculator rather than decoded again.
+    QObject::connect(window.get(), &QWidget::windowIconChanged, &QApplication::setWindowIcon);
+    // The icon reaches the window manager as one property holding all its sizes. Given
+    // from the event loop, it follows the request to map the window
+    // instead of holding it up, and is still there before the first paint.
+    QMetaObject::invokeMethod(
+        window.get(),
+        [target = window.get()] {
+            target->setWindowIcon(icons::icon(QStringLiteral("tallyframe")));
+        },
+        Qt::QueuedConnection);
+    new WindowOpener(window.get());
+    return window;
+}
+
+} // namespace assembly

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "x11hints.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace x11hints {
+
+namespace {
+
+// Qt marks a tool window as a utility window transient for the program, which most
+// task bars skip; the EWMH state says so outright.
+void keepOutOfTaskBar(xcb_connection_t *connection, xcb_window_t window)
+{
+    const auto atom = [connection](const char *name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_atom_t skip[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"),
+                               atom("_NET_WM_STATE_SKIP_PAGER")};
+    // Set on the unmapped window; Qt keeps these when it adds its own states at map.
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, atom("_NET_WM_STATE"),
+                        XCB_ATOM_ATOM, 32, 2, skip);
+    xcb_flush(connection);
+}
+
+// Catches each tool window as its native window is made, before it is first mapped.
+class ToolWindowWatcher : public QObject {
+public:
+    ToolWindowWatcher(xcb_connection_t *connection, QObject *parent)
+        : QObject(parent)
+        , connection_(connection)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WinIdChange && watched->isWidgetType()) {
+            const auto *widget = static_cast<QWidget *>(watched);
+            if (widget->windowType() == Qt::Tool && widget->internalWinId())
+                keepOutOfTaskBar(connection_, xcb_window_t(widget->internalWinId()));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    xcb_connection_t *connection_;
+};
+
+} // namespace
+
+void install()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    qApp->installEventFilter(new ToolWindowWatcher(x11->connection(), qApp));
+}
+
+} // namespace x11hints

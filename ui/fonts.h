@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The fonts the windows are drawn in, and text made to fit the room it is given.
+#pragma once
+
+#include <QFont>
+
+#include <functional>
+
+class QLabel;
+
+namespace fonts {
+
+// Families the windows are drawn in, each mapped onto installed look-alikes.
+inline constexpr char TimesNewRoman[] = "Times New Roman";
+inline constexpr char MsSansSerif[] = "MS Sans Serif";
+
+// A font sized in points as if at 96 dots per inch, so that text keeps its size
+// relative to the twip layout whatever the screen's logical DPI is.
+QFont font(const QString &family, double points, bool bold);
+
+// The largest pixel size, from font's own down to the smallest still read, at which
+// fits holds; the smallest where it never does.
+int fittingPixelSize(const QFont &font, const std::function<bool(const QFont &)> &fits);
+
+// Makes a word-wrapped label's font smaller, if need be, until its text fits inside
+// the label: look-alike fonts are often a little wider than the ones drawn with.
+void fitText(QLabel *label);
+
+} // namespace fonts
