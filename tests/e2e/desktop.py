@@ -161,10 +161,26 @@ class Desktop:
             **sanitizer_options(),
         }
         self._start_session_bus()
-        self._spawn(["openbox", "--sm-disable"], env=self.env,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK" in self.xprop_root())
+        self._start_window_manager()
         self._switch_accessibility_on()
+
+    def _start_window_manager(self):
+        """Starts openbox, once more if it gives up: with many desktops starting side by
+        side it can take a while, or fail to take over the screen the first time."""
+        for attempt in range(2):
+            openbox = self._spawn(["openbox", "--sm-disable"], env=self.env,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                wait_for("the window manager", lambda: openbox.poll() is not None
+                         or "_NET_SUPPORTING_WM_CHECK" in self.xprop_root(), timeout=6 * WAIT)
+                if openbox.poll() is None:
+                    return
+                failure = DesktopError(f"openbox ended with status {openbox.returncode}")
+            except DesktopError as error:
+                failure = error
+            self.end(openbox)
+            if attempt:
+                raise failure
 
     def _start_session_bus(self):
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
