@@ -64,9 +64,15 @@ awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.02) }' \
 catalog=$(zcat "$scratch/catalog/usr/share/swcatalog/xml/tallyframe.xml.gz" 2>/dev/null) \
     || fail "appstreamcli compose wrote no catalog: $(cat "$scratch/compose.log")"
 grep -q "<id>$id</id>" <<<"$catalog" || fail "the catalog lacks the component: $catalog"
-grep -q '<icon type="cached" width="64" height="64">' <<<"$catalog" || fail "the catalog has no 64 pixel icon"
-[ "$(identify -format %wx%h "$scratch/catalog/usr/share/swcatalog/icons/tallyframe/64x64/$id.png")" = 64x64 ] \
-    || fail "the catalog's 64 pixel icon is missing"
+icon=$(sed -n 's|.*<icon type="cached" width="64" height="64">\([^<]*\)</icon>.*|\1|p' <<<"$catalog")
+[ -n "$icon" ] || fail "the catalog has no 64 pixel icon: $catalog"
+icon=$scratch/catalog/usr/share/swcatalog/icons/tallyframe/64x64/$icon
+# Debian testing's AppStream caches the icons as JPEG XL, which ImageMagick cannot read.
+if [ "${icon##*.}" = jxl ]; then
+    djxl "$icon" "$scratch/icon.png" >/dev/null 2>&1 || fail "the catalog's 64 pixel icon does not decode"
+    icon=$scratch/icon.png
+fi
+[ "$(identify -format %wx%h "$icon")" = 64x64 ] || fail "the catalog's 64 pixel icon is missing"
 
 # The manual page formats without a warning from groff and names the program.
 page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings "$prefix/share/man/man1/tallyframe.1.gz" 2>"$scratch/man.log") \
@@ -79,15 +85,21 @@ grep -q 'tallyframe - offset between a master and a slave SMPTE timecode' <<<"$p
 deb=$(ls "$scratch"/package/tallyframe_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
-    grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+    # Debian 13 renamed the Qt libraries for 64-bit time (libqt6core6t64).
+    grep -qE "(^|, )$package(t64)?( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
 [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names a homepage"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "the package has no long description"
 
 # lintian as a Debian upload would meet it; no tag is left, of any severity.
+# Where AppStream 1.0 asks for a homepage, which the program has none of, lintian
+# passes that on as a failed validation; nothing else of it is let through.
 report=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>/dev/null) \
-    || fail "lintian: $report"
+    || grep -qE '^W: .* url-homepage-missing' <<<"$validation" || fail "lintian: $report"
+if grep -qE '^W: .* url-homepage-missing' <<<"$validation"; then
+    report=$(grep -v '^W: tallyframe: appstream-metadata-validation-failed ' <<<"$report" || true)
+fi
 [ -z "$report" ] || fail "lintian tags the package: $report"
 
 # Reproducible: a second build of the same sources, copied as a fresh checkout would
