@@ -20,6 +20,7 @@ usage: ./dev.sh COMMAND
   run         install what is missing, build a release build and open the calculator
   test        install what is missing, build and run every test
   build       build only
+  deps        install every package that building and testing need
   package     build the Debian package under build/release/
   screenshot  render the three windows to docs/*.png in a virtual X desktop
   bench       start-up and memory against the same window in stock Qt and a bare Qt
@@ -79,6 +80,9 @@ run)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}"
     build release tallyframe
     exec ./build/release/app/tallyframe
+    ;;
+deps)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     ;;
 build)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}"

@@ -34,11 +34,16 @@ for file in "${expected[@]}"; do
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 
-# Pedantic validation, less one hint: reverse-DNS ids name the application in mixed
-# case (as org.gnome.TextEditor does), and this id is also the desktop file's name.
+# Pedantic validation, less what cannot or need not be met: reverse-DNS ids name the
+# application in mixed case (as org.gnome.TextEditor does), and this id is also the
+# desktop file's name; the program has no homepage to name; the developer is named
+# both as AppStream 1.0 does (Debian 12's 0.16 knows no developer tag) and as older
+# readers need it (which 1.0 calls deprecated).
+accepted=' (cid-contains-uppercase-letter|url-homepage-missing|developer-name-tag-deprecated|unknown-tag developer)( |$)'
 validation=$(appstreamcli validate --pedantic --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml") \
+    || grep -qE '^W: .* url-homepage-missing' <<<"$validation" \
     || fail "appstreamcli rejects the metainfo file: $validation"
-issues=$(grep -E '^[EWIP]: ' <<<"$validation" | grep -v ' cid-contains-uppercase-letter ' || true)
+issues=$(grep -E '^[EWIP]: ' <<<"$validation" | grep -vE "$accepted" || true)
 [ -z "$issues" ] || fail "appstreamcli finds fault with the metainfo file: $issues"
 
 for size in "${sizes[@]}"; do
@@ -85,11 +90,14 @@ report=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>/dev
     || fail "lintian: $report"
 [ -z "$report" ] || fail "lintian tags the package: $report"
 
-# Reproducible: a second build of the same sources in a folder of its own, with the
-# same options, packs into the very same bytes; every file carries the last commit's time.
+# Reproducible: a second build of the same sources, copied as a fresh checkout would
+# have them (in another folder, every file of a time of its own), with the same
+# options, packs into the very same bytes; every file carries the last commit's time.
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 source=$(cache tallyframe_SOURCE_DIR)
-cmake -S "$source" -B "$scratch/second" -G Ninja -DBUILD_TESTING=OFF \
+mkdir "$scratch/checkout"
+tar -C "$source" --exclude=./build -cf - . | tar -C "$scratch/checkout" -xmf -
+cmake -S "$scratch/checkout" -B "$scratch/second" -G Ninja -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DTALLYFRAME_HARDENING="$(cache TALLYFRAME_HARDENING)" \
     -DTALLYFRAME_MAINTAINER="$(cache TALLYFRAME_MAINTAINER)" -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" \
     >"$scratch/second.log" 2>&1 || fail "the second build does not configure: $(cat "$scratch/second.log")"
@@ -115,9 +123,14 @@ listing=$(dpkg-deb -c "$deb")
 grep -q '^-rwxr-xr-x.*\./usr/bin/tallyframe$' <<<"$listing" || fail "/usr/bin/tallyframe is not executable"
 
 binary=$scratch/root/usr/bin/tallyframe
-# Control-flow protection is left out: Debian 12's C start files carry no CET marks,
-# so no program linked there can have them, and its dpkg-buildflags do not ask for it.
-hardening-check --nocfprotection "$binary" || fail "the packaged binary is not hardened"
+# Control-flow protection is checked where dpkg-buildflags ask for it: Debian 12's C
+# start files carry no CET marks, so no program linked there can have them, and its
+# dpkg-buildflags do not ask for it.
+if dpkg-buildflags --get CXXFLAGS | grep -q -- -fcf-protection; then
+    hardening-check "$binary" || fail "the packaged binary is not hardened"
+else
+    hardening-check --nocfprotection "$binary" || fail "the packaged binary is not hardened"
+fi
 ! readelf -d "$binary" | grep -qE 'RUNPATH|RPATH' || fail "the packaged binary has a search path"
 ! readelf -S -W "$binary" | grep -qE '\.comment' || fail "the packaged binary keeps its .comment section"
 
