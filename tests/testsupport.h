@@ -17,6 +17,23 @@
 #include <QWindow>
 #include <functional>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0) && QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
+// Qt 6.8 steps through QTRY_*'s std::chrono timeout in an int, which -Wconversion
+// reports at every use; so may the others since 6.7, which took the timeout as a
+// duration, while 6.11 steps in the duration. Qt's macros, that warning silenced.
+#define TALLYFRAME_WITHOUT_CONVERSION_WARNING(...)                                                 \
+    do {                                                                                           \
+        _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wconversion\"")          \
+            __VA_ARGS__;                                                                           \
+        _Pragma("GCC diagnostic pop")                                                              \
+    } while (false)
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) TALLYFRAME_WITHOUT_CONVERSION_WARNING(QTRY_VERIFY_WITH_TIMEOUT(expr, 5s))
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected)                                                               \
+    TALLYFRAME_WITHOUT_CONVERSION_WARNING(QTRY_COMPARE_WITH_TIMEOUT(expr, expected, 5s))
+#endif
+
 // Answers every message box that is shown while it lives, with the Enter key, as a
 // user would, and remembers what each box said. It answers once the box's own event
 // loop runs, so a modal box is then the active modal widget, as it is to a user.
