@@ -71,13 +71,9 @@ QAccessibleInterface *announcer(QWidget *window)
 
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public CalculatorTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void segments_data();
     void segments();
     void everyTextAnswersEveryBoundary();
@@ -89,30 +85,8 @@ private slots:
     void offsetAndResetAreAnnounced();
 
 private:
-    QLineEdit *field(const QString &name) const { return form->findChild<QLineEdit *>(name); }
     QStringList offsetTexts() const;
-
-    Form1 *form = nullptr;
-    MessageBoxAnswerer *answerer = nullptr;
 };
-
-void TestAccessibility::initTestCase()
-{
-    assembly::setUp();
-}
-
-void TestAccessibility::init()
-{
-    answerer = new MessageBoxAnswerer;
-    form = assembly::calculator().release();
-    showAndActivate(form);
-}
-
-void TestAccessibility::cleanup()
-{
-    delete form;
-    delete answerer;
-}
 
 QStringList TestAccessibility::offsetTexts() const
 {

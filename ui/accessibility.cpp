@@ -143,6 +143,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // Both bases name a text(): the interface's, of a kind, and the text's, of a range.
+    using TextAnswers::text;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
@@ -287,6 +289,7 @@ public:
         return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
     }
 
+    using TextAnswers::text;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
