@@ -12,6 +12,8 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus
     dpkg-dev file binutils lintian devscripts librsvg2-bin librsvg2-common libjxl-tools man-db python3-debian weston
     qt6-gtk-platformtheme x11-xkb-utils xkb-data libx11-data python3-gi gir1.2-gtk-3.0
     orca)
+# The fuzz build: clang, and its fuzzer runtime, which clang only recommends.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 usage() {
     cat <<'USAGE'
@@ -79,12 +81,16 @@ release_name() { (. /etc/os-release && echo "${VERSION_CODENAME:-$ID}"); }
 qt_version() { dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | sed 's/[+~-].*//'; }
 verdict() { [ "$1" -eq 0 ] && echo passed || echo "FAILED (status $1)"; }
 
-# The whole suite on this machine, in the builds named (both unless told): the
-# sanitizer build first, with the event storms, then the release build.
+# The whole suite on this machine, in the builds named (all three unless told): the
+# sanitizer build first, with the event storms, then the release build, then the
+# fuzz targets' short runs in the clang build.
 test_here() {
     local presets=("$@")
-    [ ${#presets[@]} -gt 0 ] || presets=(asan release)
+    [ ${#presets[@]} -gt 0 ] || presets=(asan release fuzz)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    if [[ " ${presets[*]} " == *" fuzz "* ]]; then
+        install_packages "${FUZZ_PACKAGES[@]}"
+    fi
     local preset failed=0
     for preset in "${presets[@]}"; do
         build "$preset" || return 1
@@ -97,6 +103,7 @@ test_here() {
         case "$preset" in
         asan) echo "== widget tests, desktop tests and the event storms under the address, leak and undefined-behaviour sanitizers ($(release_name))" ;;
         release) echo "== the widget, desktop and install tests on the release build ($(release_name))" ;;
+        fuzz) echo "== the fuzz targets against their models, built with clang ($(release_name))" ;;
         esac
         ctest --preset "$preset" -j "$jobs" || failed=1
     done
