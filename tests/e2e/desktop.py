@@ -20,6 +20,7 @@ from fractions import Fraction
 import pyatspi
 from Xlib import X
 from Xlib import display as xdisplay
+from Xlib.ext import xtest
 
 from xvfb import start_xvfb
 
@@ -85,13 +86,19 @@ def wait_for(what, probe, timeout=WAIT):
             last_error = error
         time.sleep(0.05)
     detail = f" (last error: {last_error})" if last_error else ""
-    raise DesktopError(f"timed out waiting for {what}{detail}")
+    troubles = "".join(f"\n{desktop.troubles()}" for desktop in Desktop.open_desktops
+                       if desktop.troubles())
+    raise DesktopError(f"timed out waiting for {what}{detail}{troubles}")
 
 
 class Desktop:
+    # Desktops open in this process, whose services a failed wait looks at.
+    open_desktops = []
+
     def __init__(self, width=1024, height=768):
         self.size = (width, height)
         self.processes = []
+        self.services = {}  # what makes the desktop, by name: the X server, the buses...
         self.workdir = tempfile.TemporaryDirectory(prefix="tallyframe-e2e-")
         self.env = {}
         self.selection_owners = {}  # the xclip that owns each X selection, if any
@@ -103,6 +110,70 @@ class Desktop:
         process = subprocess.Popen(argv, start_new_session=True, stdin=subprocess.DEVNULL, **kwargs)
         self.processes.append(process)
         return process
+
+    def log_path(self, name):
+        return os.path.join(self.workdir.name, f"{name}.log")
+
+    def spawn_logged(self, name, argv, env=None, **kwargs):
+        """Starts a process on the desktop, its output in the workdir's name.log (stdout
+        may be taken instead, as a pipe)."""
+        with open(self.log_path(name), "ab") as log:
+            kwargs.setdefault("stdout", log)
+            return self._spawn(argv, env=env or self.env, stderr=log, **kwargs)
+
+    def _service(self, name, argv, **kwargs):
+        """Starts one of the processes the desktop is made of."""
+        self.services[name] = self.spawn_logged(name, argv, **kwargs)
+        return self.services[name]
+
+    def printed(self, name, tail=4000):
+        """The end of what a process of the desktop printed, or a word that it was none."""
+        try:
+            with open(self.log_path(name), encoding="utf-8", errors="replace") as log:
+                text = log.read().strip()
+        except FileNotFoundError:
+            text = ""
+        return text[-tail:] if text else "(nothing)"
+
+    def status(self, name):
+        process = self.services[name]
+        code = process.poll()
+        if code is None:
+            return f"{name} (pid {process.pid}) runs"
+        how = f"signal {-code}" if code < 0 else f"status {code}"
+        return f"{name} (pid {process.pid}) ended with {how}"
+
+    def report(self, name):
+        """A service's state and what it printed, and the state of the display."""
+        printed = f"; it printed:\n{self.printed(name)}" if name != "Xvfb" else ""
+        return f"{self.status(name)}{printed}\n{self.display_state()}"
+
+    def display_state(self):
+        """The desktop's services, and what the X server's root window holds."""
+        lines = ["the desktop: " + "; ".join(self.status(name) for name in self.services)]
+        if "Xvfb" in self.services:
+            lines.append(f"Xvfb printed:\n{self.printed('Xvfb', 2000)}")
+        if "DISPLAY" in self.env:
+            try:
+                root = subprocess.run(["xprop", "-root"], env=self.env, capture_output=True,
+                                      text=True, timeout=WAIT)
+                names = sorted(set(re.findall(r"^(\w+)[(:]", root.stdout, re.MULTILINE)))
+                lines.append(f"xprop -root on {self.env['DISPLAY']}: status {root.returncode},"
+                             f" {root.stderr.strip() or 'no error'}; root properties:"
+                             f" {', '.join(names) or 'none'}")
+                tree = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
+                                      capture_output=True, text=True, timeout=WAIT)
+                windows = re.findall(r"^\s+(0x\w+ (?!\(has no name\)).*)$", tree.stdout, re.MULTILINE)
+                lines.append(f"named top-level windows: {' | '.join(windows) or 'none'}")
+            except subprocess.TimeoutExpired:
+                lines.append(f"the X server on {self.env['DISPLAY']} does not answer")
+        return "\n".join(lines)
+
+    def troubles(self):
+        """What has gone wrong with the desktop itself: its ended services, with what
+        they printed; empty while all of them run."""
+        return "\n".join(self.report(name) for name, process in self.services.items()
+                         if process.poll() is not None)
 
     def end(self, process):
         if process.poll() is None:
@@ -125,6 +196,7 @@ class Desktop:
         # A test run stopped from outside still ends what it started.
         for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
             signal.signal(number, self._stopped)
+        Desktop.open_desktops.append(self)
         try:
             self._start()
         except BaseException:
@@ -140,6 +212,8 @@ class Desktop:
         raise SystemExit(128 + number)
 
     def close(self):
+        if self in Desktop.open_desktops:
+            Desktop.open_desktops.remove(self)
         if self.x is not None:
             self.x.close()
             self.x = None
@@ -149,56 +223,67 @@ class Desktop:
         self.workdir.cleanup()
 
     def _start(self):
-        _, display = start_xvfb(self._spawn, *self.size)
         runtime = os.path.join(self.workdir.name, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": self.workdir.name,
-            "DISPLAY": display,
             "XDG_RUNTIME_DIR": runtime,
             "LANG": "C.UTF-8",
             **sanitizer_options(),
         }
+        self._start_x_server()
         self._start_session_bus()
         self._start_window_manager()
         self._switch_accessibility_on()
 
+    def _start_x_server(self):
+        def spawn(argv, **kwargs):
+            return self._spawn(argv, env=self.env, **kwargs)
+        try:
+            xvfb, self.env["DISPLAY"] = start_xvfb(spawn, *self.size, log=self.log_path("Xvfb"))
+        except RuntimeError as error:
+            raise DesktopError(str(error)) from None
+        self.services["Xvfb"] = xvfb
+
     def _start_window_manager(self):
-        """Starts openbox, once more if it gives up: with many desktops starting side by
-        side it can take a while, or fail to take over the screen the first time."""
-        for attempt in range(2):
-            openbox = self._spawn(["openbox", "--sm-disable"], env=self.env,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            try:
-                wait_for("the window manager", lambda: openbox.poll() is not None
-                         or "_NET_SUPPORTING_WM_CHECK" in self.xprop_root(), timeout=6 * WAIT)
-                if openbox.poll() is None:
-                    return
-                failure = DesktopError(f"openbox ended with status {openbox.returncode}")
-            except DesktopError as error:
-                failure = error
-            self.end(openbox)
-            if attempt:
-                raise failure
+        openbox = self._service("openbox", ["openbox", "--sm-disable"])
+        try:
+            wait_for("the window manager", lambda: openbox.poll() is not None
+                     or "_NET_SUPPORTING_WM_CHECK" in self.xprop_root(), timeout=6 * WAIT)
+        except DesktopError:
+            raise DesktopError(f"openbox did not take over the screen in {6 * WAIT:.0f} s:"
+                               f" {self.report('openbox')}") from None
+        if openbox.poll() is not None:
+            raise DesktopError(f"openbox did not start: {self.report('openbox')}")
 
     def _start_session_bus(self):
-        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                          env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                          text=True)
-        address = bus.stdout.readline().strip()
+        bus = self._service("dbus-daemon", ["dbus-daemon", "--session", "--nofork",
+                                            "--print-address=1"], stdout=subprocess.PIPE)
+        address = bus.stdout.readline().decode().strip()
         bus.stdout.close()
         if not address:
-            raise DesktopError("dbus-daemon did not start")
+            bus.wait()
+            raise DesktopError(f"dbus-daemon did not start: {self.report('dbus-daemon')}")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         os.environ.update(self.env)  # pyatspi in this process talks to the same buses
 
     def _switch_accessibility_on(self):
-        """What a screen reader does at start."""
-        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
-                       env=self.env, check=True, stdout=subprocess.DEVNULL)
+        """What a screen reader does at start: the session bus starts the accessibility
+        bus, whose launcher's words go to the session bus's log."""
+        try:
+            switch = subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                 "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                 "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                env=self.env, capture_output=True, text=True, timeout=6 * WAIT)
+            failure = switch.returncode and (f"dbus-send ended with status {switch.returncode}:"
+                                             f" {switch.stderr.strip()}")
+        except subprocess.TimeoutExpired:
+            failure = f"dbus-send had no answer in {6 * WAIT:.0f} s"
+        if failure:
+            raise DesktopError(f"the accessibility bus did not start: {failure};"
+                               f" {self.report('dbus-daemon')}")
 
     def xprop_root(self):
         return subprocess.run(["xprop", "-root"], env=self.env, capture_output=True,
@@ -218,8 +303,27 @@ class Desktop:
     # -- X input and output ----------------------------------------------------------
 
     def xdotool(self, *args):
-        return subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True,
+        args = [str(arg) for arg in args]
+        if args[:2] == ["mousemove", "--sync"]:
+            # xdotool's --sync waits for the pointer to move, some 15 s where it already
+            # stands there: the move is made here, done once the X server has it.
+            self.move_pointer(int(args[2]), int(args[3]))
+            args = args[4:]
+            if not args:
+                return ""
+        return subprocess.run(["xdotool", *args], env=self.env, check=True,
                               capture_output=True, text=True).stdout
+
+    def display(self):
+        """This process's own connection to the X server."""
+        if self.x is None:
+            self.x = xdisplay.Display(self.env["DISPLAY"])
+        return self.x
+
+    def move_pointer(self, x, y):
+        """Moves the pointer as a mouse does, through XTest, and waits for the server."""
+        xtest.fake_input(self.display(), X.MotionNotify, x=x, y=y)
+        self.display().sync()
 
     def keys(self, *names):
         self.xdotool("key", "--delay", "40", *names)
@@ -239,10 +343,9 @@ class Desktop:
         return grabs[1]
 
     def _grab(self, box):
-        if self.x is None:
-            self.x = xdisplay.Display(self.env["DISPLAY"])
         x, y, width, height = box
-        image = self.x.screen().root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+        image = self.display().screen().root.get_image(x, y, width, height, X.ZPixmap,
+                                                       0xFFFFFFFF)
         data = image.data
         # Xvfb's 24 bits a pixel come in 32, blue first.
         if len(data) != 4 * width * height or self.x.display.info.image_byte_order != X.LSBFirst:
@@ -259,6 +362,30 @@ class Desktop:
         return [int(line) for line in found.split()]
 
 
+# Roles by the names these tests once gave them; at-spi2-core's own names for roles
+# differ between its versions ("push button" became "button").
+ROLES = {"push button": pyatspi.ROLE_PUSH_BUTTON, "text": pyatspi.ROLE_TEXT,
+         "label": pyatspi.ROLE_LABEL, "menu item": pyatspi.ROLE_MENU_ITEM,
+         "menu": pyatspi.ROLE_MENU, "frame": pyatspi.ROLE_FRAME, "dialog": pyatspi.ROLE_DIALOG,
+         "alert": pyatspi.ROLE_ALERT, "image": pyatspi.ROLE_IMAGE}
+
+
+def role_constant(role):
+    return ROLES[role] if isinstance(role, str) else role
+
+
+def role_name(role):
+    return next((name for name, value in ROLES.items() if value == role), str(role))
+
+
+def alive(accessible):
+    """Whether an accessible found before still stands for its control."""
+    try:
+        return not accessible.getState().contains(pyatspi.STATE_DEFUNCT)
+    except Exception:  # gone with its window
+        return False
+
+
 class Program:
     """The running tallyframe, seen through AT-SPI."""
 
@@ -266,6 +393,7 @@ class Program:
         self.desktop = desktop
         self.process = process
         self.scale = scale  # Qt's QT_SCALE_FACTOR: screen pixels a pixel of its own
+        self.found = {}  # (within, role, name) -> the accessible find() found there
         self.app = wait_for("tallyframe on the accessibility bus", self._find_app)
 
     def _find_app(self):
@@ -290,12 +418,21 @@ class Program:
                 and w.getState().contains(pyatspi.STATE_SHOWING)]
 
     def find(self, within, role, name):
-        """The one accessible of that role and name inside within; fails naming it."""
+        """The one accessible of that role (pyatspi.ROLE_...) and name inside within; fails
+        naming it. Found once and kept while it lives: a walk of the tree takes dozens
+        of calls over the bus, each answered by the program."""
+        role = role_constant(role)
+        key = (within, role, name)
+        found = self.found.get(key)
+        if found is not None and alive(found):
+            return found
+
         def probe():
             matches = pyatspi.findAllDescendants(
-                within, lambda o: o.getRoleName() == role and o.name == name)
+                within, lambda o: o.getRole() == role and o.name == name)
             return matches[0] if len(matches) == 1 else None
-        return wait_for(f"the {role} '{name}' in '{within.name}'", probe)
+        self.found[key] = wait_for(f"the {role_name(role)} '{name}' in '{within.name}'", probe)
+        return self.found[key]
 
     @staticmethod
     def text(accessible):
@@ -342,7 +479,7 @@ class Program:
     def choose(self, entry):
         """Picks an entry of the Options menu by its access keys, as a user would."""
         self.activate("Tallyframe")
-        menu = self.find(self.app, "menu item", "Options")
+        menu = self.find(self.app, pyatspi.ROLE_MENU_ITEM, "Options")
         self.desktop.keys("alt+o")
         wait_for("the Options menu to open", lambda: menu[0].getState().contains(pyatspi.STATE_SHOWING))
         self.desktop.keys({"Instructions": "i", "Default to 1 Hour": "1", "About": "a"}[entry])
@@ -372,10 +509,10 @@ class CalculatorTestCase(unittest.TestCase):
         return self.program
 
     def field(self, name):
-        return self.program.find(self.calculator, "text", name)
+        return self.program.find(self.calculator, pyatspi.ROLE_TEXT, name)
 
     def button(self, name, window=None):
-        return self.program.find(window or self.calculator, "push button", name)
+        return self.program.find(window or self.calculator, pyatspi.ROLE_PUSH_BUTTON, name)
 
     def figure(self, button=1):
         self.program.click(self.button("Figure"), button)
@@ -394,7 +531,7 @@ class CalculatorTestCase(unittest.TestCase):
         self.wait_for_texts(OFFSET, expected)
 
     def caption_pixels(self):
-        caption = self.program.find(self.calculator, "label", "OFFSET")
+        caption = self.program.find(self.calculator, pyatspi.ROLE_LABEL, "OFFSET")
         return self.program.desktop.pixels(self.program.box(caption))
 
     def caption_is_red(self):
@@ -423,7 +560,7 @@ class CalculatorTestCase(unittest.TestCase):
         return self.calculator.getState().contains(pyatspi.STATE_ACTIVE)
 
     def warning_box(self):
-        return [w for w in self.program.windows("Tallyframe") if w.getRoleName() in ("dialog", "alert")]
+        return [w for w in self.program.windows("Tallyframe") if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
 
     def dismiss_warning(self):
         wait_for("the warning box", self.warning_box)
@@ -502,17 +639,23 @@ class WaylandDesktop(Desktop):
             "QT_QPA_PLATFORM": "wayland",
             "LANG": "C.UTF-8",
         }
-        self._spawn(["weston", "--backend=headless-backend.so", f"--socket={socket}",
-                     "--no-config", "--idle-time=0", f"--width={width}", f"--height={height}"],
-                    env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)))
+        weston = self._service("weston", [
+            "weston", "--backend=headless-backend.so", f"--socket={socket}", "--no-config",
+            "--idle-time=0", f"--width={width}", f"--height={height}"])
+        try:
+            wait_for("weston's socket", lambda: weston.poll() is not None
+                     or os.path.exists(os.path.join(runtime, socket)))
+        except DesktopError:
+            raise DesktopError(f"weston made no socket: {self.report('weston')}") from None
+        if weston.poll() is not None:
+            raise DesktopError(f"weston did not start: {self.report('weston')}")
         self._start_session_bus()
         self._switch_accessibility_on()
 
 
 def trigger(program, entry):
     """Picks a menu entry through AT-SPI, as a screen reader's user does: its Press action."""
-    item = program.find(program.app, "menu item", entry)
+    item = program.find(program.app, pyatspi.ROLE_MENU_ITEM, entry)
     action = item.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("Press") if "Press" in names else 0)
@@ -538,10 +681,9 @@ class ScreenReader:
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
             customizations.write(self.CUSTOMIZATIONS)
         self.log = os.path.join(prefs, "debug.out")
-        self.process = desktop._spawn(
-            ["orca", "--replace", "-u", prefs, "--debug-file", self.log],
-            env={**desktop.env, "GSETTINGS_BACKEND": "memory"},
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.process = desktop.spawn_logged(
+            "orca", ["orca", "--replace", "-u", prefs, "--debug-file", self.log],
+            env={**desktop.env, "GSETTINGS_BACKEND": "memory"})
         self.wait_to_say("Screen reader on", timeout=6 * WAIT)
 
     def said(self):

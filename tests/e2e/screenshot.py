@@ -8,6 +8,8 @@ import os
 import subprocess
 import sys
 
+import pyatspi
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop  # noqa: E402
 
@@ -26,8 +28,8 @@ def main(executable, output):
         calculator = program.activate("Tallyframe")
         desktop.keys("0", "1", "Tab", "3", "0", "Tab", "1", "5", "Tab", "1", "2", "Tab",
                      "0", "0", "Tab", "5", "8", "Tab", "4", "0", "Tab", "2", "0")
-        program.click(program.find(program.window("Tallyframe"), "push button", "Figure"))
-        program.wait_for_text(program.find(program.app, "text", "Offset frames"), "22")
+        program.click(program.find(program.window("Tallyframe"), pyatspi.ROLE_PUSH_BUTTON, "Figure"))
+        program.wait_for_text(program.find(program.app, pyatspi.ROLE_TEXT, "Offset frames"), "22")
         grab(desktop, calculator, os.path.join(output, "calculator.png"))
         for entry, title, name in (("Instructions", "Instructions", "instructions.png"),
                                    ("About", "Yeah, Yeah, Yeah...", "about.png")):

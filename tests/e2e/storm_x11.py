@@ -215,7 +215,7 @@ class Storm:
         self.starts += 1
         self.calculator = self.program.window("Tallyframe")
         self.program.activate("Tallyframe")
-        self.fields = {name: self.program.find(self.calculator, "text", name)
+        self.fields = {name: self.program.find(self.calculator, pyatspi.ROLE_TEXT, name)
                        for name in ADDRESS + OFFSET}
         self.samples = []
         threading.Thread(target=self._sample_memory, args=(self.program.process,),
@@ -269,7 +269,7 @@ class Storm:
 
     def centre_of(self, role, name, within=None):
         found = pyatspi.findDescendant(within or self.calculator,
-                                       lambda o: o.getRoleName() == role and o.name == name)
+                                       lambda o: o.getRole() == role and o.name == name)
         if found is None:
             return None
         x, y, w, h = self.program.box(found)
@@ -281,7 +281,7 @@ class Storm:
             if target == "desktop":
                 x, y, w, h = self.program.box(self.calculator)
                 return (x + w + 20 + rng_x * 150) % 1000, (y + h + 20 + rng_y * 100) % 740
-            role = "push button" if target in ("Figure", "Reset", "Quit") else "text"
+            role = pyatspi.ROLE_PUSH_BUTTON if target in ("Figure", "Reset", "Quit") else pyatspi.ROLE_TEXT
             found = self.centre_of(role, target)
             if found is None:
                 return None
@@ -469,7 +469,7 @@ class Storm:
             self.input.keys("Escape")
 
     def _options_by_mouse(self, entry):
-        found = self.centre_of("menu item", "Options") if self.program.running() else None
+        found = self.centre_of(pyatspi.ROLE_MENU_ITEM, "Options") if self.program.running() else None
         if not found:
             return
         self.input.move(found[0], found[1])
@@ -478,7 +478,7 @@ class Storm:
         names = ["Instructions", "Default to 1 Hour", "About"]
         try:
             item = wait_for("the Options menu", lambda: pyatspi.findDescendant(
-                self.program.app, lambda o: o.getRoleName() == "menu item"
+                self.program.app, lambda o: o.getRole() == pyatspi.ROLE_MENU_ITEM
                 and o.name == names[entry] and o.getState().contains(pyatspi.STATE_SHOWING)),
                 timeout=2)
         except DesktopError:
@@ -518,7 +518,7 @@ class Storm:
                 return
             try:
                 boxes = [w for w in self.program.windows("Tallyframe")
-                         if w.getRoleName() in ("dialog", "alert")]
+                         if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
             except Exception:  # the program is ending, or a window going
                 time.sleep(0.2)
                 continue

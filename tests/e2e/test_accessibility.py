@@ -67,14 +67,14 @@ class AccessibilityTest(CalculatorTestCase):
         self.assertEqual(hours.queryText().getTextAtOffset(2, pyatspi.TEXT_BOUNDARY_WORD_START),
                          ("00", 0, 2))
         texts = [self.field(name) for name in ADDRESS + OFFSET]
-        texts += pyatspi.findAllDescendants(self.calculator, lambda o: o.getRoleName() == "label")
+        texts += pyatspi.findAllDescendants(self.calculator, lambda o: o.getRole() == pyatspi.ROLE_LABEL)
         self.assertEqual(len(texts), 12 + 24)
         for accessible in texts:
             self.check_answers(accessible, accessible.name)
         for entry, title in (("Instructions", "Instructions"), ("About", "Yeah, Yeah, Yeah...")):
             program.choose(entry)
             window = program.window(title)
-            labels = pyatspi.findAllDescendants(window, lambda o: o.getRoleName() == "label")
+            labels = pyatspi.findAllDescendants(window, lambda o: o.getRole() == pyatspi.ROLE_LABEL)
             self.assertTrue(labels, title)
             for label in labels:
                 self.check_answers(label, f"{title}: {label.name[:20]}")
@@ -106,9 +106,9 @@ class AccessibilityTest(CalculatorTestCase):
         self.assertTrue(minutes.queryEditableText().setTextContents("75"))
         self.assertEqual(self.program.text(minutes), "75")
         box = wait_for("the warning box", lambda: next(
-            (w for w in self.program.windows("Tallyframe") if w.getRoleName() == "alert"), None))
+            (w for w in self.program.windows("Tallyframe") if w.getRole() == pyatspi.ROLE_ALERT), None))
         self.assertTrue(pyatspi.findDescendant(
-            box, lambda o: o.getRoleName() == "label" and o.name == "Enter a number from 0-59"))
+            box, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name == "Enter a number from 0-59"))
         desktop.keys("Return")
         self.assertTrue(self.field("Slave seconds").queryEditableText().setTextContents("7\t"))
         self.program.wait_for_text(self.field("Slave seconds"), "7")
@@ -129,7 +129,7 @@ class SpokenOffsetTest(CalculatorTestCase):
     def click(self, name):
         """Clicks a button; gives how much had been said before."""
         heard = len(self.reader.said())
-        self.program.click(self.program.find(self.calculator, "push button", name))
+        self.program.click(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, name))
         return heard
 
     def test_offset_spoken_after_figure_and_reset(self):
@@ -147,7 +147,7 @@ class SpokenOffsetTest(CalculatorTestCase):
         self.reader.wait_to_say("offset cleared", after=heard)
         self.assertEqual(self.texts(OFFSET), ["00"] * 4)
 
-        program.find(self.calculator, "push button", "Figure").queryAction().doAction(0)
+        program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Figure").queryAction().doAction(0)
         self.reader.wait_to_say("0 hours 0 minutes 0 seconds 0 frames", after=heard)
         heard = len(self.reader.said())
         desktop.keys("space")  # on Reset, which has the focus

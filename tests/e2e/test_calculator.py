@@ -64,10 +64,10 @@ class CalculatorTest(CalculatorTestCase):
         # The warning box shares the calculator's caption.
         wait_for("the warning box", lambda: len(self.program.windows("Tallyframe")) == 2)
         box = next(w for w in self.program.windows("Tallyframe")
-                   if w.getRoleName() in ("dialog", "alert"))
-        self.program.find(box, "label", "Enter a number from 0-59")
+                   if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT))
+        self.program.find(box, pyatspi.ROLE_LABEL, "Enter a number from 0-59")
         buttons = [b.name for b in pyatspi.findAllDescendants(
-            box, lambda o: o.getRoleName() == "push button")]
+            box, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
         self.assertEqual(buttons, ["OK"])
         desktop.keys("Return")
         wait_for("the warning box to close", lambda: len(self.program.windows("Tallyframe")) == 1)

@@ -40,7 +40,7 @@ class DesktopTest(CalculatorTestCase):
     def texts_of(self, window):
         """Every label and push button that shows text, by name."""
         return pyatspi.findAllDescendants(
-            window, lambda o: o.getRoleName() in ("label", "push button") and o.name
+            window, lambda o: o.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON) and o.name
             and o.getState().contains(pyatspi.STATE_SHOWING))
 
     def measure(self, window_title, accessibles, beside=None):
@@ -50,7 +50,7 @@ class DesktopTest(CalculatorTestCase):
         measured = {}
         for accessible in accessibles:
             x, y, w, h = self.program.box(accessible)
-            if accessible.getRoleName() == "push button":  # inside its focus frame too
+            if accessible.getRole() == pyatspi.ROLE_PUSH_BUTTON:  # inside its focus frame too
                 x, y, w, h = x + 6, y + 6, w - 12, h - 12
             if beside and x < beside[0] + beside[2] <= x + w:
                 w -= beside[0] + beside[2] - x
@@ -64,17 +64,17 @@ class DesktopTest(CalculatorTestCase):
         menu's entries, and of the OFFSET caption once figured, under one palette."""
         program = self.launch(palette)
         desktop.xdotool("mousemove", "--sync", 0, 0)  # hovering lightens a button
-        options = program.find(self.calculator, "menu item", "Options")
+        options = program.find(self.calculator, pyatspi.ROLE_MENU_ITEM, "Options")
         colours = self.measure("menu bar", [options])
         colours.update(self.measure("Tallyframe", self.texts_of(self.calculator)))
         desktop.keys("alt+o")
         wait_for("the Options menu", lambda: options[0].getState().contains(pyatspi.STATE_SHOWING))
-        entries = [program.find(options[0], "menu item", name)
+        entries = [program.find(options[0], pyatspi.ROLE_MENU_ITEM, name)
                    for name in ("Instructions", "Default to 1 Hour", "About")]
         colours.update(self.measure("menu", entries))
         desktop.keys("Escape", "Escape")
         figure = self.button("Figure")
-        caption = program.find(self.calculator, "label", "OFFSET")
+        caption = program.find(self.calculator, pyatspi.ROLE_LABEL, "OFFSET")
         program.press(figure)
         try:
             wait_for("the caption to turn red", self.caption_is_red)
@@ -87,7 +87,7 @@ class DesktopTest(CalculatorTestCase):
         for entry, title in (("Instructions", INSTRUCTIONS), ("About", ABOUT)):
             window = self.open(entry, title)
             program.activate(title)
-            pictures = pyatspi.findAllDescendants(window, lambda o: o.getRoleName() == "image")
+            pictures = pyatspi.findAllDescendants(window, lambda o: o.getRole() == pyatspi.ROLE_IMAGE)
             beside = program.box(pictures[0]) if pictures else None
             colours.update(self.measure(title, self.texts_of(window), beside))
         desktop.end(program.process)
@@ -114,31 +114,31 @@ class DesktopTest(CalculatorTestCase):
         self.launch()
         for entry, title in (("Instructions", INSTRUCTIONS), ("About", ABOUT)):
             window = self.open(entry, title)
-            self.assertIn(window.getRoleName(), ("frame", "dialog"), title)
+            self.assertIn(window.getRole(), (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG), title)
             self.assertEqual(window.name, title)
 
     def test_caption_says_whether_figured(self):
         program = self.launch()
-        caption = program.find(self.calculator, "label", "OFFSET")
+        caption = program.find(self.calculator, pyatspi.ROLE_LABEL, "OFFSET")
         self.assertEqual(caption.description, "not figured")
-        figure = program.find(self.calculator, "push button", "Figure")
+        figure = program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Figure")
         program.press(figure)
         try:
             wait_for("the caption to read figured", lambda: caption.description == "figured")
         finally:
             program.release()
-        frames = program.find(self.calculator, "text", "Offset frames")
+        frames = program.find(self.calculator, pyatspi.ROLE_TEXT, "Offset frames")
         program.wait_for_text(frames, "0")
         self.assertEqual(caption.description, "figured")
-        program.click(program.find(self.calculator, "push button", "Reset"))
+        program.click(program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Reset"))
         wait_for("the caption to read not figured", lambda: caption.description == "not figured")
 
     def test_warning_box_is_an_alert(self):
         program = self.launch()
         desktop.keys("Tab", "7", "5")
         box = wait_for("the warning box", lambda: next(
-            (w for w in program.windows("Tallyframe") if w.getRoleName() != "frame"), None))
-        self.assertEqual(box.getRoleName(), "alert")
+            (w for w in program.windows("Tallyframe") if w.getRole() != pyatspi.ROLE_FRAME), None))
+        self.assertEqual(box.getRole(), pyatspi.ROLE_ALERT)
         desktop.keys("Return")
 
     def test_one_application_on_the_bus_with_a_gtk_theme(self):
@@ -176,8 +176,8 @@ class DesktopTest(CalculatorTestCase):
         program = self.launch()
         self.open("About", ABOUT)
         program.activate("Tallyframe")
-        caption = program.find(self.calculator, "label", "OFFSET")
-        program.click(program.find(self.calculator, "push button", "Figure"))
+        caption = program.find(self.calculator, pyatspi.ROLE_LABEL, "OFFSET")
+        program.click(program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Figure"))
         wait_for("Figure to answer", lambda: caption.description == "figured")
         self.assertEqual(len(program.windows(ABOUT)), 1)
 

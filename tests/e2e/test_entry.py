@@ -11,6 +11,8 @@ import sys
 import time
 import unittest
 
+import pyatspi
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
     ADDRESS, CalculatorTestCase, Desktop, expected_offset, own_selection,
@@ -84,7 +86,7 @@ class PasteTest(EntryTest):
     def test_pasted_tenths_count_exactly(self):
         for pastes, expected in TENTHS:
             with self.subTest(pastes=pastes):
-                self.program.click(self.program.find(self.calculator, "push button", "Reset"))
+                self.program.click(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Reset"))
                 self.wait_for_offset(["00"] * 4)
                 for name, data in pastes.items():
                     self.paste_by_shift_insert(name, data)
@@ -198,7 +200,7 @@ class ClickInTest(EntryTest):
 
     def test_after_reset(self):
         desktop.keys("1", "2")
-        self.program.click(self.program.find(self.calculator, "push button", "Reset"))
+        self.program.click(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Reset"))
         self.wait_for_field("Master hours", "00")
         self.click_in_then_digit()
 
@@ -231,8 +233,8 @@ class ClickFloodTest(EntryTest):
     single click on Figure always computes."""
 
     def test_single_click_after_floods(self):
-        figure = self.program.centre(self.program.find(self.calculator, "push button", "Figure"))
-        reset = self.program.centre(self.program.find(self.calculator, "push button", "Reset"))
+        figure = self.program.centre(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Figure"))
+        reset = self.program.centre(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Reset"))
         for round_ in range(8):
             for x, y in (figure, reset, figure, reset):
                 desktop.xdotool("mousemove", "--sync", x, y)

@@ -113,7 +113,7 @@ class FocusTest(CalculatorTestCase):
             program.choose(entry)
             program.activate(title)
             button = wait_for(f"the button of {title} to have the focus",
-                              lambda: program.focused().getRoleName() == "push button"
+                              lambda: program.focused().getRole() == pyatspi.ROLE_PUSH_BUTTON
                               and program.focused())
             box = program.box(button)
             open_ = grab(program, title)

@@ -49,7 +49,7 @@ class SelectionTest(CalculatorTestCase):
         self.program.choose("Instructions")
         instructions = self.program.window("Instructions")
         wait_for("the calculator to be left", lambda: not self.calculator_active())
-        self.program.click(self.program.find(instructions, "push button", "OK"))
+        self.program.click(self.program.find(instructions, pyatspi.ROLE_PUSH_BUTTON, "OK"))
         wait_for("the Instructions window to close", lambda: not self.program.windows("Instructions"))
         wait_for("the calculator to be active again", self.calculator_active)
 
@@ -73,7 +73,7 @@ class SelectionTest(CalculatorTestCase):
 
     def leave_by_options_menu(self):
         desktop.keys("alt+o")
-        menu = self.program.find(self.program.app, "menu item", "Options")
+        menu = self.program.find(self.program.app, pyatspi.ROLE_MENU_ITEM, "Options")
         wait_for("the Options menu to open", lambda: menu[0].getState().contains(pyatspi.STATE_SHOWING))
         desktop.keys("Escape")
         wait_for("the Options menu to close", lambda: not menu[0].getState().contains(pyatspi.STATE_SHOWING))

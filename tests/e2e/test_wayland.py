@@ -7,6 +7,8 @@ import re
 import sys
 import unittest
 
+import pyatspi
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
     EXECUTABLE, WaylandDesktop, module_desktop, trigger, wait_for)
@@ -15,6 +17,21 @@ APP_ID = "org.tallyframe.Tallyframe"
 TITLES = {"Instructions": "Instructions", "About": "Yeah, Yeah, Yeah..."}
 
 desktop, setUpModule, tearDownModule = module_desktop(WaylandDesktop())
+
+# A request of the program's to one of its toplevels in libwayland's WAYLAND_DEBUG trace:
+# "[  1234.567]  -> xdg_toplevel@23.set_title("Tallyframe")" until 1.21, and since with
+# the event queue's name in braces and "#" before the object's number.
+REQUEST = re.compile(r"(?:\{[^}]*\}\s*)?->\s*(?:\{[^}]*\}\s*)?xdg_toplevel[@#](\d+)"
+                     r"\.(set_title|set_app_id|set_parent)\((.*)\)")
+
+
+def toplevel_requests(trace):
+    """Object number -> {request: its argument as printed}, an object as xdg_toplevel@N."""
+    toplevels = {}
+    for match in REQUEST.finditer(trace):
+        argument = re.sub(r"xdg_toplevel#(\d+)", r"xdg_toplevel@\1", match.group(3))
+        toplevels.setdefault(match.group(1), {})[match.group(2)] = argument
+    return toplevels
 
 
 class WaylandTest(unittest.TestCase):
@@ -30,7 +47,7 @@ class WaylandTest(unittest.TestCase):
             program.window(title)
         trigger(program, "Default to 1 Hour")
         wait_for("the hours to read 01",
-                 lambda: program.text(program.find(program.app, "text", "Master hours")) == "01")
+                 lambda: program.text(program.find(program.app, pyatspi.ROLE_TEXT, "Master hours")) == "01")
         desktop.end(program.process)
         with open(log, encoding="utf-8", errors="replace") as output:
             return output.read()
@@ -40,10 +57,7 @@ class WaylandTest(unittest.TestCase):
 
     def test_app_id_and_secondary_windows_parented(self):
         trace = self.run_session({"WAYLAND_DEBUG": "client"})
-        toplevels = {}  # object id -> what the program asked of it
-        for match in re.finditer(r"-> xdg_toplevel@(\d+)\.(set_title|set_app_id|set_parent)\((.*)\)",
-                                 trace):
-            toplevels.setdefault(match.group(1), {})[match.group(2)] = match.group(3)
+        toplevels = toplevel_requests(trace)  # object id -> what the program asked of it
         titled = {request.get("set_title", "").strip('"'): (number, request)
                   for number, request in toplevels.items()}
         self.assertIn("Tallyframe", titled, trace[-2000:])
@@ -56,6 +70,19 @@ class WaylandTest(unittest.TestCase):
             with self.subTest(window=title):
                 self.assertIn(title, titled)
                 self.assertEqual(titled[title][1].get("set_parent"), parent)
+
+
+class TraceTest(unittest.TestCase):
+    """The trace is read alike whichever libwayland wrote it."""
+
+    def test_each_format(self):
+        for trace in ('[3360146.012]  -> xdg_toplevel@27.set_parent(xdg_toplevel@22)\n'
+                      '[3360146.020]  -> xdg_toplevel@27.set_title("About")',
+                      '[3360146.012] {Default Queue}  -> xdg_toplevel#27.set_parent(xdg_toplevel#22)\n'
+                      '[3360146.020]  -> {Default Queue} xdg_toplevel#27.set_title("About")'):
+            with self.subTest(trace=trace):
+                self.assertEqual(toplevel_requests(trace), {
+                    "27": {"set_parent": "xdg_toplevel@22", "set_title": '"About"'}})
 
 
 if __name__ == "__main__":

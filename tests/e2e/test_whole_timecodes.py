@@ -7,6 +7,8 @@ import sys
 import time
 import unittest
 
+import pyatspi
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
     ADDRESS, CalculatorTestCase, Desktop, OFFSET, module_desktop, own_selection, read_selection,
@@ -102,7 +104,7 @@ class PasteTest(WholeTimecodeTestCase):
     def test_one_field_over_its_limit(self):
         self.paste_into("Master seconds", "01:75:03:04")
         wait_for("the warning box", self.warning_box)
-        self.program.find(self.warning_box()[0], "label", "Enter a number from 0-59")
+        self.program.find(self.warning_box()[0], pyatspi.ROLE_LABEL, "Enter a number from 0-59")
         self.dismiss_warning()
         self.wait_for_texts(ADDRESS[:4], ["01", "75", "03", "04"])
         self.wait_for_focus("Master seconds")
