@@ -13,6 +13,8 @@ import re
 import signal
 import subprocess
 import tempfile
+import termios
+import threading
 import time
 import unittest
 from fractions import Fraction
@@ -669,22 +671,43 @@ class ScreenReader:
     speech server to say it)."""
 
     SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'")
-    # Loaded from the preferences: each line of the log written as it comes, not
-    # when a buffer fills.
-    CUSTOMIZATIONS = ("import orca.debug\n"
-                      "if orca.debug.debugFile:\n"
-                      "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
 
     def __init__(self, desktop):
         self.desktop = desktop
         prefs = tempfile.mkdtemp(prefix="orca-", dir=desktop.workdir.name)
-        with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
-            customizations.write(self.CUSTOMIZATIONS)
         self.log = os.path.join(prefs, "debug.out")
+        # Orca writes its debug log through a buffer that it flushes only when full,
+        # but line by line to a terminal: the log goes to one, copied into the file.
+        self._terminal, console = os.openpty()
+        attributes = termios.tcgetattr(console)
+        attributes[1] &= ~termios.OPOST  # each line as written, without a carriage return
+        attributes[3] &= ~termios.ECHO
+        termios.tcsetattr(console, termios.TCSANOW, attributes)
+        self._console = console
+        self._copier = threading.Thread(target=self._copy_log, daemon=True)
+        self._copier.start()
+        # Orca will not run beside another of the same user anywhere on the machine,
+        # and --replace would kill the user's own: each test's runs in a process
+        # namespace of its own, where it is the only one.
+        alone = ["unshare", "--pid", "--fork", "--mount-proc"]
+        if os.geteuid() != 0:
+            alone.append("--map-root-user")
         self.process = desktop.spawn_logged(
-            "orca", ["orca", "--replace", "-u", prefs, "--debug-file", self.log],
+            "orca", [*alone, "orca", "-u", prefs, "--debug-file", os.ttyname(console)],
             env={**desktop.env, "GSETTINGS_BACKEND": "memory"})
         self.wait_to_say("Screen reader on", timeout=6 * WAIT)
+
+    def _copy_log(self):
+        with open(self.log, "ab") as log:
+            while True:
+                try:
+                    chunk = os.read(self._terminal, 65536)
+                except OSError:  # the last writer is gone
+                    return
+                if not chunk:
+                    return
+                log.write(chunk)
+                log.flush()
 
     def said(self):
         """Everything spoken so far, one utterance an entry."""
@@ -704,6 +727,9 @@ class ScreenReader:
 
     def stop(self):
         self.desktop.end(self.process)
+        os.close(self._console)
+        self._copier.join(timeout=WAIT)
+        os.close(self._terminal)
 
 
 # -- the X selections, owned from outside the program ---------------------------------

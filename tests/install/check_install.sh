@@ -135,14 +135,12 @@ listing=$(dpkg-deb -c "$deb")
 grep -q '^-rwxr-xr-x.*\./usr/bin/tallyframe$' <<<"$listing" || fail "/usr/bin/tallyframe is not executable"
 
 binary=$scratch/root/usr/bin/tallyframe
-# Control-flow protection is checked where dpkg-buildflags ask for it: Debian 12's C
-# start files carry no CET marks, so no program linked there can have them, and its
-# dpkg-buildflags do not ask for it.
-if dpkg-buildflags --get CXXFLAGS | grep -q -- -fcf-protection; then
-    hardening-check "$binary" || fail "the packaged binary is not hardened"
-else
-    hardening-check --nocfprotection "$binary" || fail "the packaged binary is not hardened"
-fi
+# Control-flow protection is left out: the C start files of Debian 12, 13 and testing
+# carry no CET marks, so no program linked there can have them. Branch protection is
+# arm64's, which newer hardening-checks ask of every architecture.
+checks=(--nocfprotection)
+hardening-check --help 2>&1 | grep -q -- --nobranchprotection && checks+=(--nobranchprotection)
+hardening-check "${checks[@]}" "$binary" || fail "the packaged binary is not hardened"
 ! readelf -d "$binary" | grep -qE 'RUNPATH|RPATH' || fail "the packaged binary has a search path"
 ! readelf -S -W "$binary" | grep -qE '\.comment' || fail "the packaged binary keeps its .comment section"
 

@@ -85,6 +85,8 @@ run_in_root() {
     cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
     unshare --mount --propagation private -- /bin/bash -euc '
         root=$1 copy=$2; shift 2
+        # The root a mount of its own, as / is on a machine: unshare inside needs it.
+        mount --bind "$root" "$root"
         mount --rbind /dev "$root/dev"
         mount -t proc proc "$root/proc"
         mount -t sysfs sys "$root/sys"
