@@ -136,7 +136,8 @@ class PasteTest(WholeTimecodeTestCase):
         for name, text in (
                 ("Master hours", "\u00a0\u202f01:02:03:04\u00a0"),  # as copied from a web page
                 ("Master seconds", "\u0660\u0661:\u0660\u0662:\u0660\u0663:\u0660\u0664"),
-                ("Slave minutes", "\uff10\uff11\uff1a\uff10\uff12\uff1a\uff10\uff13\uff1a\uff10\uff14"),
+                ("Slave minutes",  # full-width digits and colons
+                 "\uff10\uff11\uff1a\uff10\uff12\uff1a\uff10\uff13\uff1a\uff10\uff14"),
                 ("Slave frames", "\u200f01:02:03;04\ufeff")):
             with self.subTest(pasted=text):
                 self.check_whole_paste(name, text, ["01", "02", "03", "04"])
