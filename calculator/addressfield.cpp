@@ -5,6 +5,7 @@
 #include "pastedtext.h"
 #include "timecodeclipboard.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -282,7 +283,21 @@ void nameWorkingKeys(QMenu &menu)
     }
 }
 
+QStringList addressTexts(const QList<const QLineEdit *> &fields)
+{
+    QStringList texts;
+    for (const QLineEdit *field : fields)
+        texts << field->text();
+    return texts;
+}
+
 } // namespace
+
+void AddressField::copyAddress()
+{
+    if (const std::optional<QString> text = addressTimecode(addressTexts(address_)))
+        QGuiApplication::clipboard()->setText(*text);
+}
 
 void AddressField::contextMenuEvent(QContextMenuEvent *event)
 {
@@ -294,8 +309,12 @@ void AddressField::contextMenuEvent(QContextMenuEvent *event)
         action->disconnect(this);
         connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
     }
-    connect(addCopyEntry(menu, tr("Copy &Address")), &QAction::triggered, this,
-            &AddressField::copyAddressRequested);
+    if (!address_.isEmpty()) {
+        QAction *copy = addCopyEntry(menu, tr("Copy &Address"));
+        // Text that no timecode carries is not copied as one.
+        copy->setEnabled(addressTimecode(addressTexts(address_)).has_value());
+        connect(copy, &QAction::triggered, this, &AddressField::copyAddress);
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
@@ -318,23 +337,22 @@ void AddressField::dragMoveEvent(QDragMoveEvent *event)
 // A drop inserts at the drop point with nothing selected, so only the free room counts.
 void AddressField::dropEvent(QDropEvent *event)
 {
-    if (event->mimeData()->hasUrls()) {
-        event->ignore();
-        return;
-    }
-    if (!event->mimeData()->hasText()) {
+    const QMimeData *offer = event->mimeData();
+    if (!offer->hasText() && !offer->hasUrls()) {
         QLineEdit::dropEvent(event);
         return;
     }
-    if (const auto whole = wholeTimecodeIn(event->mimeData()->text())) {
+    const PastedText pasted = PastedText::read(offer, room(false));
+    if (pasted.kind() != PastedText::Kind::Field) {
         QDragLeaveEvent leave; // takes down the drop caret the drag showed
         QLineEdit::dragLeaveEvent(&leave);
-        event->acceptProposedAction();
-        emit wholeAddressPasted(*whole);
+        event->setAccepted(takeWhole(pasted));
+        if (event->isAccepted())
+            event->acceptProposedAction();
         return;
     }
     QMimeData kept;
-    kept.setText(pastableText(event->mimeData()->text(), room(false)));
+    kept.setText(pasted.fieldText());
     QDropEvent filtered(event->position(), event->possibleActions(), &kept, event->buttons(),
                         event->modifiers());
     filtered.setDropAction(event->dropAction());
@@ -345,14 +363,56 @@ void AddressField::dropEvent(QDropEvent *event)
 
 void AddressField::pasteFrom(QClipboard::Mode mode)
 {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (const auto whole = wholeTimecodeIn(pasted)) {
-        emit wholeAddressPasted(*whole);
+    const PastedText pasted =
+        PastedText::read(QGuiApplication::clipboard()->mimeData(mode), room(true));
+    if (pasted.kind() != PastedText::Kind::Field) {
+        takeWhole(pasted);
         return;
     }
-    if (pasted.isEmpty() && !hasSelectedText())
+    if (pasted.fieldText().isEmpty() && !hasSelectedText())
         return; // as a line edit does: an empty paste only replaces a selection
-    insert(pastableText(pasted, room(true)));
+    insert(pasted.fieldText());
+}
+
+// What an assistive tool writes is pasted over the characters it replaces.
+void AddressField::takePaste(int start, int end, const QString &text)
+{
+    const qsizetype staying = this->text().size() - (end - start);
+    const PastedText pasted = PastedText::read(text, std::max<qsizetype>(0, maxLength() - staying));
+    if (pasted.kind() != PastedText::Kind::Field) {
+        takeWhole(pasted);
+        return;
+    }
+    if (pasted.fieldText().isEmpty() && end == start)
+        return;
+    if (end > start)
+        setSelection(start, end - start);
+    else
+        setCursorPosition(start);
+    insert(pasted.fieldText());
+}
+
+// What a paste brings that is not for the field alone: files and links, refused; a
+// whole timecode, for the address; or one that no address holds, refused whole so
+// that no field keeps a part of it, with the bell and a word to a screen reader.
+// Whether the paste was taken.
+bool AddressField::takeWhole(const PastedText &pasted)
+{
+    switch (pasted.kind()) {
+    case PastedText::Kind::WholeAddress:
+        emit wholeAddressPasted(pasted.address());
+        return true;
+    case PastedText::Kind::OversizedTimecode:
+        QApplication::beep();
+        accessibility::announce(this,
+                                tr("Not pasted: %1 has more digits than an address field holds")
+                                    .arg(pasted.timecode()));
+        return false;
+    case PastedText::Kind::Refused:
+    case PastedText::Kind::Field:
+        break;
+    }
+    return false;
 }
 
 // How many characters an insertion may add before the length limit refuses them.

@@ -5,14 +5,22 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include "accessibility.h"
 #include "timecode.h"
+
+class PastedText;
 
 // One of the calculator's eight address fields: digits only, its text selected on
 // entry, and a warning whenever its text goes over its limit.
-class AddressField : public QLineEdit {
+class AddressField : public QLineEdit, public accessibility::PasteTaker {
     Q_OBJECT
 public:
     AddressField(int limit, const QString &warning, QWidget *parent = nullptr);
+
+    // The four fields, hours to frames, of the address the field belongs to, which its
+    // Copy Address entry copies.
+    void setAddress(const QList<const QLineEdit *> &fields) { address_ = fields; }
+    void takePaste(int start, int end, const QString &text) override;
 
     QString warning() const { return warning_; }
     timecode::Component value() const;
@@ -21,7 +29,6 @@ public:
 signals:
     // A paste that is a whole timecode goes to the field's whole address instead.
     void wholeAddressPasted(const QStringList &fields);
-    void copyAddressRequested();
 
 protected:
     bool event(QEvent *event) override;
@@ -43,11 +50,14 @@ private:
     bool isEntry(Qt::FocusReason reason) const;
     bool pastesByKey(const QKeyEvent &event);
     void pasteFrom(QClipboard::Mode mode);
+    bool takeWhole(const PastedText &pasted);
+    void copyAddress();
     qsizetype room(bool selectionReplaced) const;
     void showSelection(bool shown);
 
     int limit_;
     QString warning_;
+    QList<const QLineEdit *> address_;
     // The field held the focus when its window was deactivated, so the window's next
     // activation gives the focus back rather than entering the field.
     bool heldAtDeactivation_ = false;

@@ -119,9 +119,12 @@ void Form1::buildFields(QWidget *frame)
         const int firstField = i < 4 ? 0 : 4;
         connect(field, &AddressField::wholeAddressPasted, this,
                 [this, firstField](const QStringList &texts) { fillAddress(firstField, texts); });
-        connect(field, &AddressField::copyAddressRequested, this,
-                [this, firstField] { copyAddress(firstField); });
         address_[i] = field;
+    }
+    for (std::size_t i = 0; i < address_.size(); ++i) {
+        const std::size_t first = i < 4 ? 0 : 4;
+        address_[i]->setAddress(
+            {address_[first], address_[first + 1], address_[first + 2], address_[first + 3]});
     }
     for (std::size_t i = 0; i < offset_.size(); ++i) {
         const OffsetFieldRow &row = OffsetFields[i];
@@ -261,12 +264,6 @@ void Form1::fillAddress(int firstField, const QStringList &texts)
 {
     for (int i = 0; i < 4; ++i)
         setFieldText(address_[firstField + i], texts[i]);
-}
-
-void Form1::copyAddress(int firstField)
-{
-    copyTimecode({address_[firstField]->text(), address_[firstField + 1]->text(),
-                  address_[firstField + 2]->text(), address_[firstField + 3]->text()});
 }
 
 // What the offset fields show, which is the offset last figured.

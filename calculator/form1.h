@@ -50,7 +50,6 @@ private:
     void quit();
 
     void fillAddress(int firstField, const QStringList &texts);
-    void copyAddress(int firstField);
     void copyOffset();
 
     std::array<AddressField *, 8> address_{};

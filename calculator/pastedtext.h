@@ -3,22 +3,56 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QValidator>
+
+class QMimeData;
 
 // A field counts what it shows. Characters that draw nothing are dropped: control and
 // format characters (NUL, tab, U+200F, U+202E, ...), spaces and line or paragraph
-// separators, and either half of a surrogate pair standing alone. A decimal digit of
-// any script ("٣", "३", "９") becomes the ASCII digit of its value. Without this a
-// field would look like a number that it does not spell.
+// separators, either half of a surrogate pair standing alone, and Unicode's other
+// default-ignorable code points (variation selectors, U+034F, the Hangul fillers) and
+// the blank braille pattern. A decimal digit of any script ("٣", "३", "９") becomes the
+// ASCII digit of its value. Without this a field would look like a number that it does
+// not spell.
 
-// The part of a pasted text that a field takes: what draws nothing is dropped and
-// digits made ASCII, then what is left is held to room characters, never splitting
-// a surrogate pair.
-QString pastableText(QStringView text, qsizetype room);
+// What a paste offers an address field, read once and only as far as can matter: the
+// part of the text the field takes is held to its room, and a whole timecode is never
+// longer than a few dozen characters, whatever blanks stand around it.
+class PastedText {
+public:
+    enum class Kind {
+        Refused,           // files or links: their names are no number to paste
+        Field,             // text for the field itself, fieldText()
+        WholeAddress,      // a whole timecode for the field's address, address()
+        OversizedTimecode, // a whole timecode that no address holds, timecode()
+    };
 
-// Holds a field's text to what pastableText keeps by whatever route it comes (pastes
-// through the accessibility interface, say); the field's own paste routes have done
-// so already, before the length limit cut the text.
+    // The text of the offer of a clipboard, the X selection or a drop; nothing offered
+    // reads as an empty text.
+    static PastedText read(const QMimeData *offer, qsizetype room);
+    static PastedText read(QStringView text, qsizetype room);
+
+    Kind kind() const { return kind_; }
+    // What draws nothing dropped and digits made ASCII, then held to room characters,
+    // never splitting a surrogate pair.
+    QString fieldText() const { return fieldText_; }
+    // The four fields' texts, hours to frames.
+    QStringList address() const { return address_; }
+    // The whole timecode as read, in ASCII digits and separators.
+    QString timecode() const { return timecode_; }
+
+private:
+    class Reader;
+
+    Kind kind_ = Kind::Field;
+    QString fieldText_;
+    QStringList address_;
+    QString timecode_;
+};
+
+// Holds a field's text to what PastedText keeps by whatever route it comes; the
+// field's own paste routes have done so already, before the length limit cut the text.
 class VisibleTextValidator : public QValidator {
     Q_OBJECT
 public:

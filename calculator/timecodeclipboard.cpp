@@ -10,25 +10,30 @@
 #include <QMenu>
 #include <algorithm>
 
-std::optional<QStringList> wholeTimecodeIn(const QString &pasted)
-{
-    const std::optional<timecode::TimecodeFields> fields =
-        timecode::ParseTimecode(pasted.toStdString());
-    if (!fields)
-        return std::nullopt;
-    QStringList texts;
-    for (const std::string &field : *fields)
-        texts << QString::fromStdString(field);
-    return texts;
-}
+namespace {
 
-void copyTimecode(const QStringList &fields)
+timecode::TimecodeFields componentsOf(const QStringList &fields)
 {
     timecode::TimecodeFields components;
     for (std::size_t i = 0; i < components.size(); ++i)
         components[i] = fields.value(qsizetype(i)).toStdString();
+    return components;
+}
+
+} // namespace
+
+void copyTimecode(const QStringList &fields)
+{
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(timecode::TimecodeText(components)));
+        QString::fromStdString(timecode::TimecodeText(componentsOf(fields))));
+}
+
+std::optional<QString> addressTimecode(const QStringList &fields)
+{
+    const std::optional<std::string> text = timecode::AddressText(componentsOf(fields));
+    if (!text)
+        return std::nullopt;
+    return QString::fromStdString(*text);
 }
 
 QAction *addCopyEntry(QMenu *menu, const QString &text)

@@ -9,12 +9,13 @@
 class QAction;
 class QMenu;
 
-// The texts, hours to frames, that a pasted text puts into an address's four fields,
-// or nothing when the text is not a whole timecode.
-std::optional<QStringList> wholeTimecodeIn(const QString &pasted);
-
 // Puts four fields' texts, hours to frames, on the clipboard as one timecode.
 void copyTimecode(const QStringList &fields);
+
+// An address's four field texts, hours to frames, as one timecode that the program's
+// own paste takes back as the same address; nothing when a field holds text that is
+// no plain number (".5", "7x"), which no timecode carries.
+std::optional<QString> addressTimecode(const QStringList &fields);
 
 // An entry added to a field's context menu beside its Copy entry, with the menu's
 // other clipboard entries; at the end of a menu without one.

@@ -50,6 +50,8 @@ private slots:
     void contextMenuNamesOnlyKeysThatWork();
     void dropOfFilesOrLinksRefused_data();
     void dropOfFilesOrLinksRefused();
+    void pasteOfFilesOrLinksRefused_data();
+    void pasteOfFilesOrLinksRefused();
     void offsetFieldsTakeNoTyping();
 
     void typingRightAfterStart();
@@ -340,6 +342,49 @@ void TestAddressFields::dropOfFilesOrLinksRefused()
     QApplication::sendEvent(minutes, &drop);
     QCOMPARE(drop.isAccepted(), taken);
     QCOMPARE(minutes->text(), taken ? text : QString());
+}
+
+void TestAddressFields::pasteOfFilesOrLinksRefused_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text"); // none when empty: the URI list alone
+    const QList<QUrl> file{QUrl("file:///tmp/12")};
+    for (const auto &[name, byMenu] : {std::pair{"shift+insert", false}, {"context menu", true}}) {
+        QTest::addRow("%s, a file alone", name) << byMenu << file << "";
+        QTest::addRow("%s, a file and its name", name) << byMenu << file << "12";
+        QTest::addRow("%s, a link", name)
+            << byMenu << QList<QUrl>{QUrl("https://example.org/21")} << "21";
+    }
+}
+
+// A paste of files or links is refused as their drop is, whatever text comes with them;
+// the paste of plain text that follows is taken as if none had come before.
+void TestAddressFields::pasteOfFilesOrLinksRefused()
+{
+    QFETCH(bool, byMenu);
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QLineEdit *minutes = field("SlaveMinutes");
+    enter(minutes); // "00" selected
+    auto *offer = new QMimeData;
+    offer->setUrls(urls);
+    if (!text.isEmpty())
+        offer->setText(text);
+    QApplication::clipboard()->setMimeData(offer);
+    QVERIFY(QApplication::clipboard()->mimeData()->hasText()); // Qt gives the URI as text
+    const auto paste = [&] {
+        if (byMenu)
+            QVERIFY(!chooseFromContextMenu(minutes, QStringLiteral("&Paste")).isEmpty());
+        else
+            QTest::keyClick(minutes, Qt::Key_Insert, Qt::ShiftModifier);
+    };
+    paste();
+    QCOMPARE(minutes->text(), QStringLiteral("00"));
+    QCOMPARE(minutes->selectedText(), QStringLiteral("00"));
+    QApplication::clipboard()->setText(QStringLiteral("34"));
+    paste();
+    QCOMPARE(minutes->text(), QStringLiteral("34"));
 }
 
 void TestAddressFields::offsetFieldsTakeNoTyping()
@@ -705,6 +750,17 @@ void TestAddressFields::pasteKeepsOnlyWhatDraws_data()
         {"fullwidth point and digit", QString::fromUcs4(U".\uFF15"), ".5", 0},
         {"superscript, no decimal digit", QString::fromUcs4(U"\u00B2"),
          QString::fromUcs4(U"\u00B2"), 0},
+        {"combining grapheme joiner", QString::fromUcs4(U"1\u034F"), "1", 1},
+        {"blank braille pattern", QString::fromUcs4(U"2\u2800"), "2", 2},
+        {"emoji variation selector", QString::fromUcs4(U"1\uFE0F"), "1", 1},
+        {"variation selector, a pair", QString::fromUcs4(U"\U000E01001"), "1", 1},
+        {"mongolian variation selector", QString::fromUcs4(U"\u180B4"), "4", 4},
+        {"hangul filler", QString::fromUcs4(U"1\u3164"), "1", 1},
+        {"hangul choseong filler", QString::fromUcs4(U"1\u115F"), "1", 1},
+        {"hangul jungseong filler", QString::fromUcs4(U"1\u1160"), "1", 1},
+        {"halfwidth hangul filler", QString::fromUcs4(U"1\uFFA0"), "1", 1},
+        {"combining acute kept, it draws", QString::fromUcs4(U"1\u0301"),
+         QString::fromUcs4(U"1\u0301"), 0},
     };
     const std::pair<const char *, PasteRoute> routes[] = {
         {"shift+insert", PasteRoute::ShiftInsert},
@@ -717,6 +773,8 @@ void TestAddressFields::pasteKeepsOnlyWhatDraws_data()
                 << route << paste.pasted << paste.shown << paste.counted;
         QTest::addRow("%s, dropped before the limit", routeName)
             << route << QString::fromUcs4(U"\u200F\u202E12") << "12" << 12;
+        QTest::addRow("%s, invisible ones dropped before the limit", routeName)
+            << route << QString::fromUcs4(U"\u3164\u28001\uFE0F\u034F2") << "12" << 12;
     }
 }
 

@@ -2,11 +2,13 @@
 
 // A whole address pasted into any of its fields, and an address or the offset copied
 // as one timecode from the fields' context menus.
+#include "addressfield.h"
 #include "assembly.h"
 #include "form1.h"
 #include "look.h"
 #include "testsupport.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -20,7 +22,7 @@ const QStringList AddressNames = {"MasterHours", "MasterMinutes", "MasterSeconds
                                   "SlaveHours",  "SlaveMinutes",  "SlaveSeconds",  "SlaveFrames"};
 const QStringList Zeros = {"00", "00", "00", "00"};
 
-enum class Route { ShiftInsert, ContextMenu, Drop };
+enum class Route { ShiftInsert, ContextMenu, Drop, AccessibleInsert };
 
 } // namespace
 
@@ -35,6 +37,10 @@ private slots:
     void everyFieldByEveryRoute();
     void overLimitFieldsWarnInOrder_data();
     void overLimitFieldsWarnInOrder();
+    void timecodeNoAddressHoldsRefusedWhole_data();
+    void timecodeNoAddressHoldsRefusedWhole();
+    void longOffersReadInPieces_data();
+    void longOffersReadInPieces();
 
     void copyEntries_data();
     void copyEntries();
@@ -48,6 +54,7 @@ private:
     QStringList texts(int firstField) const;
     QMenu *openContextMenu(QLineEdit *target);
     void paste(QLineEdit *target, Route route, const QString &text);
+    bool drop(QLineEdit *target, QMimeData *data);
     void typeAddress(int firstField, const QStringList &values);
     void figure();
 };
@@ -87,19 +94,28 @@ void TestWholeAddresses::paste(QLineEdit *target, Route route, const QString &te
     case Route::Drop: {
         QMimeData data;
         data.setText(text);
-        const QPoint point = target->rect().center();
-        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(target, &move);
-        QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(target, &drop);
-        QVERIFY(drop.isAccepted());
-        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QVERIFY(drop(target, &data));
         break;
     }
+    case Route::AccessibleInsert:
+        QAccessible::queryAccessibleInterface(target)->editableTextInterface()->insertText(
+            target->cursorPosition(), text);
+        break;
     }
     reactivate(form);
+}
+
+// Drops data on the target through the events of a drag; whether the drop was taken.
+bool TestWholeAddresses::drop(QLineEdit *target, QMimeData *data)
+{
+    const QPoint point = target->rect().center();
+    QDragEnterEvent enter(point, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(point, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
 }
 
 void TestWholeAddresses::typeAddress(int firstField, const QStringList &values)
@@ -132,16 +148,37 @@ void TestWholeAddresses::pastedText_data()
     QTest::newRow("spaces around") << "  01:02:03:04  " << filled;
     QTest::newRow("a line of a text file") << "01:02:03:04\n" << filled;
     QTest::newRow("mixed widths") << "12:3:45:6" << QStringList{"12", "03", "45", "06"};
+    // Read as it shows, whatever Unicode writes it with.
+    QTest::newRow("no-break spaces around")
+        << QString::fromUcs4(U"\u00A001:02:03:04\u00A0\u202F") << filled;
+    QTest::newRow("ideographic and thin spaces around")
+        << QString::fromUcs4(U"\u3000\u200901:02:03:04\u2028") << filled;
+    QTest::newRow("format character before") << QString::fromUcs4(U"\u200F01:02:03:04") << filled;
+    QTest::newRow("byte order mark before") << QString::fromUcs4(U"\uFEFF01:02:03:04") << filled;
+    QTest::newRow("zero-width space inside") << QString::fromUcs4(U"01:0\u200B2:03:04") << filled;
+    QTest::newRow("arabic-indic digits")
+        << QString::fromUcs4(U"\u0660\u0661:\u0660\u0662:\u0660\u0663:\u0660\u0664") << filled;
+    QTest::newRow("fullwidth digits and colons")
+        << QString::fromUcs4(U"\uFF10\uFF11\uFF1A\uFF10\uFF12\uFF1A\uFF10\uFF13\uFF1A\uFF10\uFF14")
+        << filled;
+    QTest::newRow("fullwidth semicolon, drop-frame")
+        << QString::fromUcs4(U"01:02:03\uFF1B04") << filled;
+    QTest::newRow("devanagari eight digits")
+        << QString::fromUcs4(U"\u0966\u0967\u0966\u0968\u0966\u0969\u0966\u096A") << filled;
+    QTest::newRow("mathematical digits, pairs")
+        << QString::fromUcs4(U"\U0001D7CE\U0001D7CF:2:3:4") << filled;
 
     QTest::newRow("three groups") << "01:02:03" << minutes("01");
     QTest::newRow("five groups") << "01:02:03:04:05" << minutes("01");
-    QTest::newRow("three-digit hours") << "100:40:42:09" << minutes("10");
     QTest::newRow("period separator") << "01:02:03.04" << minutes("01");
     QTest::newRow("space inside") << "01 02 03 04" << minutes("01");
     QTest::newRow("seven digits") << "0102030" << minutes("01");
     QTest::newRow("text after") << "01:02:03:04 TC" << minutes("01");
-    QTest::newRow("format character before")
-        << QString::fromUcs4(U"\u200F01:02:03:04") << minutes("01");
+    QTest::newRow("no-break space inside")
+        << QString::fromUcs4(U"01:02\u00A0:03:04") << minutes("01");
+    QTest::newRow("line break inside") << "01:02\n03:04" << minutes("01");
+    QTest::newRow("small colon, no timecode separator")
+        << QString::fromUcs4(U"01\uFE5502:03:04") << minutes(QString::fromUcs4(U"01"));
     QTest::newRow("two digits") << "12" << minutes("12");
     QTest::newRow("letters") << "ab:cd:ef:gh" << minutes("ab");
 }
@@ -165,9 +202,11 @@ void TestWholeAddresses::everyFieldByEveryRoute_data()
     QTest::addColumn<Route>("route");
     QTest::addColumn<int>("position");
 
-    const std::pair<const char *, Route> routes[] = {{"shift+insert", Route::ShiftInsert},
-                                                     {"context menu", Route::ContextMenu},
-                                                     {"drop", Route::Drop}};
+    const std::pair<const char *, Route> routes[] = {
+        {"shift+insert", Route::ShiftInsert},
+        {"context menu", Route::ContextMenu},
+        {"drop", Route::Drop},
+        {"accessible insert", Route::AccessibleInsert}};
     for (const auto &[routeName, route] : routes) {
         for (int position = 0; position < AddressNames.size(); ++position)
             QTest::addRow("%s into %s", routeName, qPrintable(AddressNames[position]))
@@ -234,6 +273,124 @@ void TestWholeAddresses::overLimitFieldsWarnInOrder()
     QTRY_COMPARE(QApplication::focusWidget(), frames);
     QCOMPARE(frames->cursorPosition(), 0);
     QVERIFY(!frames->hasSelectedText());
+}
+
+void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("read"); // the timecode as the announcement names it
+
+    const std::pair<const char *, Route> routes[] = {
+        {"shift+insert", Route::ShiftInsert},
+        {"context menu", Route::ContextMenu},
+        {"drop", Route::Drop},
+        {"accessible insert", Route::AccessibleInsert}};
+    const struct {
+        const char *name;
+        const char *field;
+        QString pasted;
+        const char *read;
+    } pastes[] = {
+        {"a copied offset of 100 hours", "SlaveHours", "100:40:42:09", "100:40:42:09"},
+        {"into another field", "MasterFrames", "100:40:42:09", "100:40:42:09"},
+        {"three-digit minutes", "SlaveMinutes", "01:100:02:03", "01:100:02:03"},
+        {"no-break spaces around", "SlaveSeconds", QString::fromUcs4(U"\u00A0123:00:00:00\u00A0"),
+         "123:00:00:00"},
+        {"arabic-indic digits", "MasterHours",
+         QString::fromUcs4(U"\u0661\u0660\u0660:\u0664\u0660:\u0664\u0662:\u0660\u0669"),
+         "100:40:42:09"},
+        {"fullwidth", "SlaveFrames",
+         QString::fromUcs4(U"\uFF11\uFF10\uFF10\uFF1A40\uFF1A42\uFF1B09"), "100:40:42;09"},
+    };
+    for (const auto &[routeName, route] : routes) {
+        for (const auto &paste : pastes)
+            QTest::addRow("%s, %s", routeName, paste.name)
+                << route << paste.field << paste.pasted << paste.read;
+    }
+}
+
+// A text written as a whole timecode that no address holds is refused whole: no field
+// keeps a part of it, and a screen reader hears why (the bell is heard on a desktop).
+void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole()
+{
+    QFETCH(Route, route);
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, read);
+
+    typeAddress(0, {"01", "02", "03", "04"});
+    typeAddress(4, {"05", "06", "07", "08"});
+    const QStringList before = texts(0) + texts(4);
+    QLineEdit *target = this->field(field);
+    enter(target);
+    target->selectAll();
+    if (route == Route::Drop) {
+        QMimeData data;
+        data.setText(pasted);
+        QVERIFY(!drop(target, &data));
+        reactivate(form);
+    } else {
+        paste(target, route, pasted);
+    }
+    QCOMPARE(texts(0) + texts(4), before);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QWidget *announcer = form->findChild<QWidget *>("Announcer");
+    QVERIFY(announcer);
+    QCOMPARE(
+        announcer->accessibleName(),
+        QStringLiteral("Not pasted: %1 has more digits than an address field holds").arg(read));
+    QVERIFY(answerer->seen.isEmpty());
+}
+
+enum class Offer { Text, Utf8Bytes };
+Q_DECLARE_METATYPE(Offer)
+
+void TestWholeAddresses::longOffersReadInPieces_data()
+{
+    QTest::addColumn<Offer>("offer");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("master");
+
+    const QString blanks(4095, u' ');
+    const QStringList filled = {"01", "02", "03", "04"};
+    for (const auto &[name, offer] :
+         {std::pair{"text", Offer::Text}, {"UTF-8", Offer::Utf8Bytes}}) {
+        QTest::addRow("%s, digits", name)
+            << offer << QString(1 << 20, u'7') << QStringList{"00", "77", "00", "00"};
+        QTest::addRow("%s, a digit across the piece boundary", name)
+            << offer << blanks + QString::fromUcs4(U"\U0001D7CF\u0663") + blanks
+            << QStringList{"00", "13", "00", "00"};
+        QTest::addRow("%s, a timecode among many blanks", name)
+            << offer << QString(100000, QChar(0xA0)) + "01:02:03:04" + QString(100000, u'\n')
+            << filled;
+        QTest::addRow("%s, a timecode across the piece boundary", name)
+            << offer << QString(4090, u' ') + "01:02:03:04" << filled;
+        QTest::addRow("%s, a timecode then much more", name)
+            << offer << "01:02:03:04 " + QString(1 << 20, u'x')
+            << QStringList{"00", "01", "00", "00"};
+    }
+}
+
+// However long the offer, what a field takes of it is what the short one gives.
+void TestWholeAddresses::longOffersReadInPieces()
+{
+    QFETCH(Offer, offer);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, master);
+
+    QLineEdit *minutes = field("MasterMinutes");
+    enter(minutes);
+    auto *data = new QMimeData;
+    if (offer == Offer::Text)
+        data->setText(pasted);
+    else
+        data->setData(QStringLiteral("text/plain;charset=utf-8"), pasted.toUtf8());
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(minutes, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(texts(0), master);
+    QCOMPARE(texts(4), Zeros);
 }
 
 void TestWholeAddresses::copyEntries_data()
@@ -320,7 +477,7 @@ void TestWholeAddresses::copyAddress_data()
     QTest::addColumn<int>("first");
     QTest::addColumn<QStringList>("typed"); // "" empties the field
     QTest::addColumn<QString>("pastedIntoFrames");
-    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("copied"); // "" when the entry is offered disabled
 
     QTest::newRow("master, typed") << 0 << QStringList{"01", "30", "15", "12"} << ""
                                    << "01:30:15:12";
@@ -330,9 +487,14 @@ void TestWholeAddresses::copyAddress_data()
                                     << "00:05:00:00";
     QTest::newRow("as it starts") << 4 << QStringList{} << ""
                                   << "00:00:00:00";
-    QTest::newRow("pasted non-number as it stands")
-        << 0 << QStringList{"02", "03", "04", ""} << "7x"
-        << "02:03:04:7x";
+    // No timecode carries these; the paste would put the first two characters of one
+    // into a single field.
+    QTest::newRow("pasted non-number, not copied") << 0 << QStringList{"02", "03", "04", ""} << "7x"
+                                                   << "";
+    QTest::newRow("pasted fraction, not copied") << 4 << QStringList{} << ".5"
+                                                 << "";
+    QTest::newRow("pasted superscript, not copied")
+        << 0 << QStringList{} << QString::fromUcs4(U"\u00B2") << "";
 }
 
 void TestWholeAddresses::copyAddress()
@@ -348,16 +510,38 @@ void TestWholeAddresses::copyAddress()
         QTest::keyClick(target, Qt::Key_Delete); // the selected "00"
         typeKeys(form, typed[i]);
     }
-    if (!pastedIntoFrames.isEmpty())
+    if (!pastedIntoFrames.isEmpty()) {
+        enter(field(AddressNames[first + 3])); // its text selected
         paste(field(AddressNames[first + 3]), Route::ShiftInsert, pastedIntoFrames);
+        QCOMPARE(field(AddressNames[first + 3])->text(), pastedIntoFrames);
+    }
     QApplication::clipboard()->setText(QStringLiteral("before"));
     // From another field of the same address than the one typed last.
     QMenu *menu = openContextMenu(field(AddressNames[first + 1]));
     QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    const auto entry = std::find_if(actions.begin(), actions.end(), [](QAction *action) {
+        return action->text() == QLatin1String("Copy &Address");
+    });
+    QVERIFY(entry != actions.end());
+    QCOMPARE((*entry)->isEnabled(), !copied.isEmpty());
+    if (copied.isEmpty()) {
+        menu->close();
+        return;
+    }
     QTest::keyClick(menu, Qt::Key_A);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(QApplication::clipboard()->text(), copied);
     QVERIFY(answerer->seen.isEmpty());
+
+    // Pasted into the other address, the copy gives it the same numbers.
+    const int other = 4 - first;
+    QLineEdit *hours = field(AddressNames[other]);
+    enter(hours);
+    QTest::keyClick(hours, Qt::Key_Insert, Qt::ShiftModifier);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(fieldValue(field(AddressNames[other + i])),
+                 fieldValue(field(AddressNames[first + i])));
 }
 
 // An offset carried into the next calculation.

@@ -30,6 +30,10 @@ private slots:
     void text();
     void textOfAWholeTimecodeReadsBackTheSame_data();
     void textOfAWholeTimecodeReadsBackTheSame();
+    void oversized_data();
+    void oversized();
+    void addressText_data();
+    void addressText();
 };
 
 void TestWholeTimecode::parse_data()
@@ -128,6 +132,74 @@ void TestWholeTimecode::textOfAWholeTimecodeReadsBackTheSame()
 {
     QFETCH(TimecodeFields, components);
     const std::optional<TimecodeFields> back = ParseTimecode(TimecodeText(components));
+    QVERIFY(back);
+    for (std::size_t i = 0; i < components.size(); ++i)
+        QCOMPARE(std::stoi((*back)[i]), components[i].empty() ? 0 : std::stoi(components[i]));
+}
+
+// Written as a whole timecode, but with more digits in a component than a field holds.
+void TestWholeTimecode::oversized_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("oversized");
+
+    QTest::newRow("an offset of 100 hours") << QByteArray("100:40:42:09") << true;
+    QTest::newRow("hours of many digits") << QByteArray("123456789:0:0:0") << true;
+    QTest::newRow("three-digit minutes") << QByteArray("01:100:02:03") << true;
+    QTest::newRow("three-digit frames, drop-frame") << QByteArray("01:02:03;100") << true;
+    QTest::newRow("whitespace around") << QByteArray(" 100:40:42:09\r\n") << true;
+
+    QTest::newRow("fits an address") << QByteArray("99:59:59:29") << false;
+    QTest::newRow("eight digits") << QByteArray("01020304") << false;
+    QTest::newRow("nine digits") << QByteArray("100404209") << false;
+    QTest::newRow("three groups") << QByteArray("100:40:42") << false;
+    QTest::newRow("five groups") << QByteArray("100:40:42:09:01") << false;
+    QTest::newRow("empty group") << QByteArray("100::42:09") << false;
+    QTest::newRow("space inside") << QByteArray("100: 40:42:09") << false;
+    QTest::newRow("text after") << QByteArray("100:40:42:09 TC") << false;
+    QTest::newRow("sign") << QByteArray("-100:40:42:09") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+}
+
+void TestWholeTimecode::oversized()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, oversized);
+    const std::string_view view(text.constData(), text.size());
+    QCOMPARE(IsOversizedTimecode(view), oversized);
+    if (oversized)
+        QVERIFY(!ParseTimecode(view)); // never both
+}
+
+void TestWholeTimecode::addressText_data()
+{
+    QTest::addColumn<TimecodeFields>("components");
+    QTest::addColumn<QByteArray>("expected"); // or "none"
+
+    QTest::newRow("typed") << TimecodeFields{"01", "30", "15", "12"} << QByteArray("01:30:15:12");
+    QTest::newRow("one digit and empty")
+        << TimecodeFields{"1", "", "3", ""} << QByteArray("01:00:03:00");
+    QTest::newRow("over the limits")
+        << TimecodeFields{"99", "75", "60", "45"} << QByteArray("99:75:60:45");
+    QTest::newRow("a point") << TimecodeFields{"00", ".5", "00", "00"} << QByteArray("none");
+    QTest::newRow("a letter") << TimecodeFields{"02", "03", "04", "7x"} << QByteArray("none");
+    QTest::newRow("a sign") << TimecodeFields{"-9", "00", "00", "00"} << QByteArray("none");
+    QTest::newRow("three digits") << TimecodeFields{"100", "40", "42", "09"} << QByteArray("none");
+    QTest::newRow("a digit of another script")
+        << TimecodeFields{"\xD9\xA3", "00", "00", "00"} << QByteArray("none");
+}
+
+// What Copy Address gives is what the program's own paste takes back as the same
+// address, or nothing.
+void TestWholeTimecode::addressText()
+{
+    QFETCH(TimecodeFields, components);
+    QFETCH(QByteArray, expected);
+    const std::optional<std::string> text = AddressText(components);
+    QCOMPARE(text ? QByteArray::fromStdString(*text) : QByteArray("none"), expected);
+    if (!text)
+        return;
+    const std::optional<TimecodeFields> back = ParseTimecode(*text);
     QVERIFY(back);
     for (std::size_t i = 0; i < components.size(); ++i)
         QCOMPARE(std::stoi((*back)[i]), components[i].empty() ? 0 : std::stoi(components[i]));

@@ -2,6 +2,8 @@
 
 #include "wholetimecode.h"
 
+#include <algorithm>
+
 namespace timecode {
 
 namespace {
@@ -46,7 +48,8 @@ std::optional<TimecodeFields> EightDigits(std::string_view text)
     return fields;
 }
 
-std::optional<TimecodeFields> FourGroups(std::string_view text)
+// Four groups of one to widest digits parted by ':' or ';'.
+std::optional<TimecodeFields> FourGroups(std::string_view text, std::size_t widest)
 {
     TimecodeFields fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -58,7 +61,7 @@ std::optional<TimecodeFields> FourGroups(std::string_view text)
         std::size_t length = 0;
         while (length < text.size() && IsDigit(text[length]))
             ++length;
-        if (length < 1 || length > 2)
+        if (length < 1 || length > widest)
             return std::nullopt;
         fields[i] = TwoDigits(text.substr(0, length));
         text.remove_prefix(length);
@@ -85,7 +88,13 @@ std::optional<TimecodeFields> ParseTimecode(std::string_view text)
     text = Trimmed(text);
     if (auto fields = EightDigits(text))
         return fields;
-    return FourGroups(text);
+    return FourGroups(text, 2);
+}
+
+bool IsOversizedTimecode(std::string_view text)
+{
+    text = Trimmed(text);
+    return !FourGroups(text, 2) && FourGroups(text, std::string_view::npos);
 }
 
 std::string TimecodeText(const TimecodeFields &components)
@@ -96,6 +105,15 @@ std::string TimecodeText(const TimecodeFields &components)
         text += ShownComponent(components[i]);
     }
     return text;
+}
+
+std::optional<std::string> AddressText(const TimecodeFields &components)
+{
+    for (const std::string &component : components) {
+        if (component.size() > 2 || !std::all_of(component.begin(), component.end(), IsDigit))
+            return std::nullopt;
+    }
+    return TimecodeText(components);
 }
 
 } // namespace timecode

@@ -120,8 +120,9 @@ private:
     }
 };
 
-// A line edit whose text an assistive tool edits by the rules of a paste: the field's
-// validator and length limit apply as to a paste, and a read-only field offers no
+// A line edit whose text an assistive tool edits by the rules of a paste: its own, when
+// it is a PasteTaker; else the field's validator and length limit apply as to a
+// paste. A read-only field offers no
 // editing at all (Qt's bridge answers every edit it passes on as done).
 class AccessibleLineEdit : public QAccessibleWidget,
                            public TextAnswers,
@@ -229,6 +230,10 @@ public:
         const Answering answering;
         const int start = clamped(startOffset);
         const int end = std::max(start, clamped(endOffset));
+        if (auto *taker = dynamic_cast<PasteTaker *>(edit()); taker && !edit()->isReadOnly()) {
+            taker->takePaste(start, end, text);
+            return;
+        }
         const QString kept = pasted(text, end - start);
         if (edit()->isReadOnly() || (kept.isEmpty() && end == start))
             return;

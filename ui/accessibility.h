@@ -12,6 +12,14 @@ namespace accessibility {
 // windows, in place of Qt's. Call once, before any window is created.
 void install();
 
+// A line edit that takes what an assistive tool writes into it as it takes a paste:
+// the text written over the characters from start to end, as the tool gave it.
+class PasteTaker {
+public:
+    virtual ~PasteTaker() = default;
+    virtual void takePaste(int start, int end, const QString &text) = 0;
+};
+
 // Whether an assistive tool's request is being carried out: what would keep it from
 // its answer (a modal box) is to wait until the request is done.
 bool answeringRequest();

@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """End-to-end: whole timecodes pasted into an address from another X client, and an
-address or the offset copied out as one, read back from the X clipboard."""
+address or the offset copied out as one, read back from the X clipboard; a timecode no
+address holds refused whole with the bell (heard through XKB) and a word to Orca, and
+offers of files or links refused by every route."""
 import os
+import subprocess
 import sys
 import time
 import unittest
@@ -11,8 +14,8 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, OFFSET, module_desktop, own_selection, read_selection,
-    wait_for)
+    ADDRESS, CalculatorTestCase, Desktop, OFFSET, ScreenReader, module_desktop, own_selection,
+    read_selection, visible_windows, wait_for)
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
@@ -116,8 +119,8 @@ class PasteTest(WholeTimecodeTestCase):
     def test_other_pastes_keep_to_the_field(self):
         desktop.keys("Tab")
         self.wait_for_focus("Master minutes")
-        for pasted, kept in (("01:02:03", "01"), ("100:40:42:09", "10"), ("01 02 03 04", "01"),
-                             ("0102030", "01"), ("7x", "7x")):
+        for pasted, kept in (("01:02:03", "01"), ("01 02 03 04", "01"), ("0102030", "01"),
+                             ("01:02\u00a003:04", "01"), ("7x", "7x")):
             with self.subTest(pasted=pasted):
                 desktop.keys("Home", "shift+End")
                 wait_for("the field's text to be selected",
@@ -127,6 +130,17 @@ class PasteTest(WholeTimecodeTestCase):
                 self.wait_for_texts(ADDRESS[1:2], [kept])
                 self.assertEqual(self.texts(ADDRESS[:1] + ADDRESS[2:]), ["00"] * 7)
                 self.assertEqual(self.warning_box(), [])
+
+
+    def test_written_in_other_digits_and_spaces(self):
+        for name, text in (
+                ("Master hours", "\u00a0\u202f01:02:03:04\u00a0"),  # as copied from a web page
+                ("Master seconds", "\u0660\u0661:\u0660\u0662:\u0660\u0663:\u0660\u0664"),
+                ("Slave minutes",  # full-width digits and colons
+                 "\uff10\uff11\uff1a\uff10\uff12\uff1a\uff10\uff13\uff1a\uff10\uff14"),
+                ("Slave frames", "\u200f01:02:03;04\ufeff")):
+            with self.subTest(pasted=text):
+                self.check_whole_paste(name, text, ["01", "02", "03", "04"])
 
 
 for _form in FORMS:
@@ -152,25 +166,183 @@ class CopyTest(WholeTimecodeTestCase):
 
     def test_copy_address(self):
         desktop.keys("1", "Tab", "Delete", "Tab", "3", "0", "Tab")  # "1", empty, "30"
-        own_selection(desktop, "clipboard", b"7x")
-        desktop.keys("shift+Insert")
-        self.wait_for_texts(ADDRESS[:4], ["1", "", "30", "7x"])
-        self.assertEqual(self.copy_from("Master seconds", "a"), "01:00:30:7x")
+        self.wait_for_texts(ADDRESS[:3], ["1", "", "30"])
+        self.assertEqual(self.copy_from("Master seconds", "a"), "01:00:30:00")
         self.assertEqual(self.copy_from("Slave frames", "a"), "00:00:00:00")
-
-    def test_copied_offset_pasted_into_the_next_calculation(self):
-        self.type_addresses(["01", "00", "00", "00"], ["00", "28", "25", "08"])
-        self.figure()
-        self.wait_for_texts(OFFSET, ["0", "31", "34", "22"])
-        self.open_context_menu("Offset hours")
-        desktop.keys("o")
-        wait_for("the offset on the clipboard",
-                 lambda: read_selection(desktop, "clipboard") == b"00:31:34:22")
         self.program.click(self.field("Slave hours"))
+        desktop.keys("Home", "shift+End", "shift+Insert")  # the copy pastes back
+        self.wait_for_texts(ADDRESS[4:], ["00"] * 4)
+        self.program.click(self.field("Master hours"))
+        desktop.keys("Home", "shift+End")
+        own_selection(desktop, "clipboard", b"01:00:30:00")
         desktop.keys("shift+Insert")
-        self.wait_for_texts(ADDRESS[4:], ["00", "31", "34", "22"])
-        self.figure()
-        self.wait_for_texts(OFFSET, ["0", "28", "25", "8"])
+        self.wait_for_texts(ADDRESS[:4], ["01", "00", "30", "00"])
+
+    def test_copy_address_of_text_no_timecode_carries(self):
+        """A field holding a pasted "7x" or ".5" leaves Copy Address not to be chosen, in
+        that address only: its access key copies nothing, the menu staying open."""
+        for pasted in (b"7x", b".5"):
+            with self.subTest(pasted=pasted):
+                self.program.click(self.field("Master frames"))
+                desktop.keys("Home", "shift+End")
+                own_selection(desktop, "clipboard", pasted)
+                desktop.keys("shift+Insert")
+                self.wait_for_texts(ADDRESS[3:4], [pasted.decode()])
+                own_selection(desktop, "clipboard", b"held before")
+                self.open_context_menu("Master minutes")
+                desktop.keys("a", "Escape")
+                wait_for("the menu to close", lambda: "tallyframe" not in visible_windows(
+                    desktop, self.program.process.pid))
+                self.assertEqual(read_selection(desktop, "clipboard"), b"held before")
+                self.assertEqual(self.copy_from("Slave seconds", "a"), "00:00:00:00")
+
+
+class Bells:
+    """Counts the bells rung on the X display, as XKB tells xkbevd of each of them."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.log = os.path.join(desktop.workdir.name, "bells")
+        config = os.path.join(desktop.workdir.name, "xkbevd.cf")
+        with open(config, "w") as cf:
+            cf.write(f'Bell() shell "echo bell >> {self.log}"\n')
+        self.process = desktop._spawn(
+            ["xkbevd", "-display", desktop.env["DISPLAY"], "-cfg", config],
+            env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Rung once to know it listens.
+        wait_for("xkbevd to hear a bell", lambda: self._ring_once() or self.rung() > 0)
+
+    def _ring_once(self):
+        subprocess.run(["xkbbell", "-display", self.desktop.env["DISPLAY"]], env=self.desktop.env)
+        time.sleep(0.1)
+        return False
+
+    def rung(self):
+        try:
+            with open(self.log) as log:
+                return len(log.readlines())
+        except FileNotFoundError:
+            return 0
+
+    def stop(self):
+        self.desktop.end(self.process)
+
+
+# Refused whole by every route: a copied offset of 100 hours or more, and the like.
+OVERSIZED = ["100:40:42:09", "\u0661\u0660\u0660:40:42:09", "01:100:02:03"]
+MASTER = ["01", "02", "03", "04"]
+SLAVE = ["05", "06", "07", "08"]
+
+
+class RefusalTest(WholeTimecodeTestCase):
+    """A timecode that no address holds is refused whole: every field keeps its text, the
+    bell rings, and the focus stays where it was."""
+
+    def setUp(self):
+        super().setUp()
+        self.bells = Bells(desktop)
+        self.addCleanup(self.bells.stop)
+        self.type_addresses(MASTER, SLAVE)
+
+    def check_refused(self, name, paste):
+        for text in OVERSIZED:
+            with self.subTest(pasted=text):
+                rung = self.bells.rung()
+                source = paste(name, text)
+                wait_for("the bell", lambda: self.bells.rung() > rung)
+                if source:  # the window dragged from, out of the next drag's way
+                    desktop.end(source)
+                self.assertEqual(self.texts(ADDRESS), MASTER + SLAVE)
+                self.assertEqual(self.program.focused().name, name)
+                self.assertEqual(self.warning_box(), [])
+
+    def test_shift_insert(self):
+        self.check_refused("Slave hours", self.paste_into)
+
+    def test_context_menu(self):
+        self.check_refused("Master minutes",
+                           lambda name, text: self.paste_into(name, text, "context menu"))
+
+    def test_middle_button(self):
+        self.check_refused("Slave frames",
+                           lambda name, text: self.paste_into(name, text, "middle button"))
+
+    def test_drop(self):
+        self.check_refused("Master seconds", self.drag_onto)
+
+    def drag_onto(self, name, text):
+        """Drags text from another program's window onto the named field."""
+        self.program.click(self.field(name))
+        title = f"Source of a drag of {text}"
+        source = desktop._spawn([sys.executable, os.path.join(os.path.dirname(__file__),
+                                                              "dragsource.py"), title, text, ""],
+                                env=desktop.env)
+        self.addCleanup(desktop.end, source)
+        window = wait_for("the window to drag from", lambda: desktop.window_ids(title))[0]
+        desktop.xdotool("windowmove", "--sync", window, 700, 500)
+        time.sleep(0.3)
+        start = (780, 550)
+        end = self.program.centre(self.field(name))
+        desktop.xdotool("mousemove", "--sync", *start, "mousedown", 1)
+        for step in range(1, 11):
+            desktop.xdotool("mousemove", "--sync", start[0] + (end[0] - start[0]) * step // 10,
+                            start[1] + (end[1] - start[1]) * step // 10)
+            time.sleep(0.05)
+        time.sleep(0.3)
+        desktop.xdotool("mouseup", 1)
+        return source
+
+
+class SpokenRefusalTest(WholeTimecodeTestCase):
+    def setUp(self):
+        self.reader = ScreenReader(desktop)
+        self.addCleanup(self.reader.stop)
+        super().setUp()
+        self.reader.wait_to_say("Master hours")
+
+    def test_refusal_is_spoken(self):
+        heard = len(self.reader.said())
+        # Not by Shift+Insert: Insert is Orca's own key.
+        self.paste_into("Slave hours", "100:40:42:09", "middle button")
+        self.reader.wait_to_say("Not pasted", after=heard)
+        said = [line for line in self.reader.said()[heard:] if "Not pasted" in line]
+        self.assertIn("more digits than an address field holds", said[0])
+        self.assertEqual(self.texts(ADDRESS[4:]), ["00"] * 4)
+
+
+class FilesAndLinksTest(WholeTimecodeTestCase):
+    """An offer of a file's or a link's URI alone is refused by every route, as its drop
+    is; a paste of plain text into the field that follows is taken as if none had come."""
+
+    def check(self, route):
+        name = "Master minutes"
+        selection = "primary" if route == "middle button" else "clipboard"
+        for uri in (b"file:///tmp/12\r\n", b"https://example.org/21\r\n"):
+            with self.subTest(uri=uri):
+                self.program.click(self.field(name))
+                desktop.keys("End", "shift+Home", "Delete")
+                wait_for(f"{name} to be empty", lambda: self.texts([name]) == [""])
+                for data, target in ((uri, "text/uri-list"), (b"34", "UTF8_STRING")):
+                    own_selection(desktop, selection, data, target)
+                    if route == "middle button":
+                        self.program.click(self.field(name), 2)
+                    elif route == "context menu":
+                        self.open_context_menu()
+                        desktop.keys("p")
+                        wait_for("the context menu to close", lambda: "tallyframe" not in
+                                 visible_windows(desktop, self.program.process.pid))
+                    else:
+                        desktop.keys("shift+Insert")
+                self.wait_for_texts([name], ["34"])
+
+    def test_shift_insert(self):
+        self.check("shift+insert")
+
+    def test_context_menu(self):
+        self.check("context menu")
+
+    def test_middle_button(self):
+        self.check("middle button")
 
 
 if __name__ == "__main__":
