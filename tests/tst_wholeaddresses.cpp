@@ -336,11 +336,17 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole()
     }
     QCOMPARE(texts(0) + texts(4), before);
     QCOMPARE(QApplication::focusWidget(), target);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 announces through an event only a listening screen reader gets: the
+    // desktop test hears the reason through Orca.
     QWidget *announcer = form->findChild<QWidget *>("Announcer");
     QVERIFY(announcer);
     QCOMPARE(
         announcer->accessibleName(),
         QStringLiteral("Not pasted: %1 has more digits than an address field holds").arg(read));
+#else
+    Q_UNUSED(read);
+#endif
     QVERIFY(answerer->seen.isEmpty());
 }
 

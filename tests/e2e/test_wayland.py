@@ -53,7 +53,12 @@ class WaylandTest(unittest.TestCase):
             return output.read()
 
     def test_runs_without_a_word_on_stderr(self):
-        self.assertEqual(self.run_session(), "")
+        printed = self.run_session()
+        # Qt 6.11's bridge says so when the newer accessibility registry asks every
+        # application for a call it does not have; the program can do nothing for it.
+        printed = re.sub(r'qt\.accessibility\.atspi: AtSpiAdaptor::applicationInterface does not '
+                         r'implement "GetApplicationBusAddress" "[^"]*"\n', "", printed)
+        self.assertEqual(printed, "")
 
     def test_app_id_and_secondary_windows_parented(self):
         trace = self.run_session({"WAYLAND_DEBUG": "client"})

@@ -139,7 +139,8 @@ binary=$scratch/root/usr/bin/tallyframe
 # carry no CET marks, so no program linked there can have them. Branch protection is
 # arm64's, which newer hardening-checks ask of every architecture.
 checks=(--nocfprotection)
-hardening-check --help 2>&1 | grep -q -- --nobranchprotection && checks+=(--nobranchprotection)
+options=$(hardening-check --help 2>&1 || true)
+! grep -q -- --nobranchprotection <<<"$options" || checks+=(--nobranchprotection)
 hardening-check "${checks[@]}" "$binary" || fail "the packaged binary is not hardened"
 ! readelf -d "$binary" | grep -qE 'RUNPATH|RPATH' || fail "the packaged binary has a search path"
 ! readelf -S -W "$binary" | grep -qE '\.comment' || fail "the packaged binary keeps its .comment section"
