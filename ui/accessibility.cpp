@@ -70,8 +70,8 @@ public:
     Answering &operator=(const Answering &) = delete;
 };
 
-// Qt 6.4's own answers to a text boundary question loop for ever at the end of a
-// text; these find the boundaries themselves.
+// Qt's own answers to a text boundary question loop for ever at the end of a text
+// (6.4 and 6.8) or find no word there (6.11); these find the boundaries themselves.
 class TextAnswers : public QAccessibleTextInterface {
 public:
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int *startOffset,
