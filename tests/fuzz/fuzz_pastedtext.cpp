@@ -21,9 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QString text(qsizetype((size - 1) / 2), Qt::Uninitialized);
     std::memcpy(text.data(), data + 1, std::size_t(text.size()) * 2);
 
-    const QString pasted = pastableText(text, room);
-    expectEqual("pastableText", pasted, model::paste::pastable(text, room));
-    expect("pastableText within room", pasted.size() <= room);
+    // A text that is no whole timecode goes into the one field as the model keeps it.
+    const PastedText read = PastedText::read(text, room);
+    expect("plain text is never refused", read.kind() != PastedText::Kind::Refused);
+    if (read.kind() == PastedText::Kind::Field) {
+        expectEqual("field text", read.fieldText(), model::paste::pastable(text, room));
+        expect("field text within room", read.fieldText().size() <= room);
+    }
 
     // The validator keeps the text whole, and the caret after what it kept before it.
     const QList<std::pair<int, QString>> kept = model::paste::kept(text);
@@ -41,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     expectEqual("validated text", edited, all);
     expectEqual("validated caret", std::int64_t(pos),
                 std::int64_t(edited == text ? caret : keptBeforeCaret));
-    expectEqual("pastableText with room for all", pastableText(text, text.size()), all);
+    const PastedText whole = PastedText::read(text, text.size());
+    if (whole.kind() == PastedText::Kind::Field)
+        expectEqual("field text with room for all", whole.fieldText(), all);
 
     // What it keeps it keeps again, unchanged.
     QString again = edited;

@@ -120,8 +120,15 @@ inline bool dropped(char32_t c)
     case QChar::Separator_Paragraph:
         return true;
     default:
-        return false;
+        break;
     }
+    // Unicode's other default-ignorable code points (Hangul fillers, variation
+    // selectors, the combining grapheme joiner, ...) and the blank braille pattern.
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+           (c >= 0x180B && c <= 0x180F) || c == 0x2065 || c == 0x2800 || c == 0x3164 ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) ||
+           (c >= 0x1BCA0 && c <= 0x1BCA3) || (c >= 0x1D173 && c <= 0x1D17A) ||
+           (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
 // What a field holds for a character it keeps: a decimal digit of any script as the
