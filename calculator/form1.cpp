@@ -151,9 +151,11 @@ void Form1::buildLabels(QWidget *frame)
     for (const LabelRow &row : Separators)
         addLabel(frame, row, separatorFont, Qt::AlignHCenter | Qt::AlignTop, false);
     const QFont unitFont = fontOf(UnitFont);
-    for (const LabelRow &row : UnitLabels)
-        look::setTextColor(addLabel(frame, row, unitFont, Qt::AlignLeft | Qt::AlignTop, true),
-                           White);
+    for (const LabelRow &row : UnitLabels) {
+        QLabel *unit = addLabel(frame, row, unitFont, Qt::AlignLeft | Qt::AlignTop, true);
+        look::setTextColor(unit, White);
+        fonts::fitText(unit);
+    }
     QLabel *masterFrames = addLabel(frame, MasterFramesUnit, unitFont, Qt::AlignCenter, true);
     look::setTextColor(masterFrames, White);
     sizeToText(masterFrames);
@@ -184,6 +186,7 @@ void Form1::buildButtons(QWidget *frame)
         button->setAutoDefault(false);
         button->setDefault(false);
         layout::place(button, row.rect);
+        fonts::fitCaption(button);
         QWidget::setTabOrder(previous, button);
         previous = button;
     }

@@ -289,7 +289,7 @@ Autoren</translation>
         <location filename="../../windows/instructionswindow.cpp" line="+32"/>
         <source>1. Enter Master Time Code Address.</source>
         <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
-        <translation>1. Master-Timecode-Adresse eingeben.</translation>
+        <translation>1. Master-Adresse eingeben.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -301,7 +301,7 @@ Autoren</translation>
     <message>
         <location line="-4"/>
         <source>2. Enter Slave Time Code Address.</source>
-        <translation>2. Slave-Timecode-Adresse eingeben.</translation>
+        <translation>2. Slave-Adresse eingeben.</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -308,7 +308,7 @@ Tallyframe</translation>
         <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>3. Cliquez sur «&#xa0;Calculer&#xa0;»</translation>
+        <translation>3. Cliquez «Calculer»</translation>
     </message>
     <message>
         <location line="+5"/>

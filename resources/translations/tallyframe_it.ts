@@ -308,13 +308,13 @@ Tallyframe</translation>
         <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>3. Fare clic su «Calcola»</translation>
+        <translation>3. Premere «Calcola»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>In caso di errore, fare clic su «Azzera» e ricominciare.</translation>
+        <translation>In caso di errore, premere «Azzera» e ricominciare.</translation>
     </message>
     <message>
         <location line="+13"/>

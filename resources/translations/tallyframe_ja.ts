@@ -12,7 +12,8 @@ authors</source>
         <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept.</extracomment>
         <translation>2026
 Tallyframe
-の作者</translation>
+作者
+一同</translation>
     </message>
     <message>
         <location line="+2"/>
