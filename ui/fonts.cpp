@@ -119,7 +119,7 @@ void fitText(QLabel *label)
 void fitCaption(QPushButton *button)
 {
     // Clear of the frame's inner edge on either side, as the style draws its captions.
-    constexpr int CaptionMargin = 2;
+    constexpr int CaptionMargin = 3;
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();

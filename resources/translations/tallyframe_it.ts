@@ -297,7 +297,7 @@ Tallyframe</translation>
         <location line="+8"/>
         <source>Tab between fields</source>
         <extracomment>A hint under the first and second steps: the Tab key moves to the next field.</extracomment>
-        <translation>Tab: campo successivo</translation>
+        <translation>Tab: campo seguente</translation>
     </message>
     <message>
         <location line="-4"/>

@@ -308,13 +308,13 @@ Tallyframe</translation>
         <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>3. Clique em “Calcular”</translation>
+        <translation>3. Aperte “Calcular”</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>Se errar, clique em “Zerar” e comece de novo.</translation>
+        <translation>Se errar, aperte “Zerar” e comece de novo.</translation>
     </message>
     <message>
         <location line="+13"/>
