@@ -13,8 +13,8 @@ void install()
 {
     const QString embedded = QStringLiteral(":/i18n");
     auto *program = new QTranslator(QCoreApplication::instance());
-    // English has a catalogue too, for its plural forms; it is the one a desktop
-    // language the program lacks gets.
+    // English has a catalogue too, for its plural forms, and is what a desktop gets
+    // whose languages the program has none of.
     if (!program->load(QLocale::system(), QStringLiteral("tallyframe"), QStringLiteral("_"),
                        embedded) &&
         !program->load(QStringLiteral("tallyframe_en"), embedded))
