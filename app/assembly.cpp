@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "icons.h"
 #include "look.h"
+#include "translations.h"
 #include "windowopener.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ void setUp()
     // of the X11 WM_CLASS is the entry's StartupWMClass whatever the executable's name.
     QApplication::setApplicationName(QStringLiteral("tallyframe"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tallyframe.Tallyframe"));
+    translations::install();
     look::apply();
     accessibility::install();
 #ifdef TALLYFRAME_X11_HINTS

@@ -10,8 +10,9 @@ class Form1;
 
 namespace assembly {
 
-// Gives the running application its name on the desktop, its look, its accessible
-// widgets and the window system's hooks. Call once, before any window is created.
+// Gives the running application its name on the desktop, its language, its look, its
+// accessible widgets and the window system's hooks. Call once, before any window is
+// created.
 void setUp();
 
 // The calculator with its window icon, opening the Instructions and About windows

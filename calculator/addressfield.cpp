@@ -263,6 +263,10 @@ void AddressField::mouseReleaseEvent(QMouseEvent *event)
 
 namespace {
 
+// The line edit's own entry, in Qt's words: Qt's catalogue translates it, so the
+// program's leaves it out.
+constexpr char QtPasteEntry[] = "&Paste";
+
 // The menu names the Ctrl+letter shortcuts, which the digit filter discards here; it
 // names instead the keys that do work in the field, or none.
 void nameWorkingKeys(QMenu &menu)
@@ -272,7 +276,7 @@ void nameWorkingKeys(QMenu &menu)
         QKeyCombination key;
     } working[] = {{"Cu&t", Qt::SHIFT | Qt::Key_Delete},
                    {"&Copy", Qt::CTRL | Qt::Key_Insert},
-                   {"&Paste", Qt::SHIFT | Qt::Key_Insert}};
+                   {QtPasteEntry, Qt::SHIFT | Qt::Key_Insert}};
     for (QAction *action : menu.actions()) {
         QString text = action->text().section(u'\t', 0, 0);
         for (const auto &[entry, key] : working) {
@@ -304,7 +308,7 @@ void AddressField::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createStandardContextMenu();
     nameWorkingKeys(*menu);
     for (QAction *action : menu->actions()) {
-        if (!action->text().startsWith(QLineEdit::tr("&Paste")))
+        if (!action->text().startsWith(QLineEdit::tr(QtPasteEntry)))
             continue;
         action->disconnect(this);
         connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });

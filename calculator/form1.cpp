@@ -30,7 +30,7 @@ QFont fontOf(const FontStyle &style)
 QLabel *addLabel(QWidget *frame, const LabelRow &row, const QFont &font, Qt::Alignment alignment,
                  bool opaque)
 {
-    auto *label = new QLabel(QString::fromUtf8(row.text), frame);
+    auto *label = new QLabel(Form1::tr(row.text), frame);
     label->setObjectName(row.name);
     label->setFont(font);
     label->setAlignment(alignment);
@@ -42,14 +42,17 @@ QLabel *addLabel(QWidget *frame, const LabelRow &row, const QFont &font, Qt::Ali
 // What a screen reader says of an offset just figured: "1 hour 0 minutes 5 seconds 2 frames".
 QString spokenOffset(const timecode::OffsetComponents &split)
 {
-    const std::pair<std::int32_t, const char *> parts[] = {{split.hours, "hour"},
-                                                           {split.minutes, "minute"},
-                                                           {split.seconds, "second"},
-                                                           {split.frames, "frame"}};
-    QStringList words;
-    for (const auto &[count, unit] : parts)
-        words << QStringLiteral("%1 %2%3").arg(QString::number(count), QLatin1String(unit),
-                                               QLatin1String(count == 1 ? "" : "s"));
+    const QStringList words = {
+        //: Spoken by a screen reader after Figure, as the first of four parts: "1 hour
+        //: 0 minutes 5 seconds 2 frames".
+        Form1::tr("%n hour(s)", nullptr, split.hours),
+        //: The offset's minutes, spoken after its hours.
+        Form1::tr("%n minute(s)", nullptr, split.minutes),
+        //: The offset's seconds, spoken after its minutes.
+        Form1::tr("%n second(s)", nullptr, split.seconds),
+        //: The offset's timecode frames (30 to the second), spoken last.
+        Form1::tr("%n frame(s)", nullptr, split.frames),
+    };
     return words.join(u' ');
 }
 
@@ -63,7 +66,7 @@ void placeField(QLineEdit *field, const char *name, const char *accessibleName,
                 layout::TwipRect rect)
 {
     field->setObjectName(name);
-    field->setAccessibleName(QString::fromUtf8(accessibleName));
+    field->setAccessibleName(Form1::tr(accessibleName));
     layout::place(field, rect);
     setFieldText(field, QStringLiteral("00"));
 }
@@ -109,7 +112,7 @@ void Form1::buildFields(QWidget *frame)
 {
     for (std::size_t i = 0; i < address_.size(); ++i) {
         const AddressFieldRow &row = AddressFields[i];
-        auto *field = new AddressField(row.limit, QString::fromUtf8(row.warning), frame);
+        auto *field = new AddressField(row.limit, tr(row.warning), frame);
         field->setMaxLength(FieldMaxLength);
         field->setAlignment(row.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         placeField(field, row.name, row.accessibleName,
@@ -151,9 +154,11 @@ void Form1::buildLabels(QWidget *frame)
     for (const LabelRow &row : Separators)
         addLabel(frame, row, separatorFont, Qt::AlignHCenter | Qt::AlignTop, false);
     const QFont unitFont = fontOf(UnitFont);
-    for (const LabelRow &row : UnitLabels)
-        look::setTextColor(addLabel(frame, row, unitFont, Qt::AlignLeft | Qt::AlignTop, true),
-                           White);
+    for (const LabelRow &row : UnitLabels) {
+        QLabel *unit = addLabel(frame, row, unitFont, Qt::AlignLeft | Qt::AlignTop, true);
+        look::setTextColor(unit, White);
+        fonts::fitText(unit);
+    }
     QLabel *masterFrames = addLabel(frame, MasterFramesUnit, unitFont, Qt::AlignCenter, true);
     look::setTextColor(masterFrames, White);
     sizeToText(masterFrames);
@@ -161,7 +166,7 @@ void Form1::buildLabels(QWidget *frame)
 
 void Form1::buildButtons(QWidget *frame)
 {
-    auto *figure = new FigureButton(QString::fromUtf8(FigureRow.caption), frame);
+    auto *figure = new FigureButton(tr(FigureRow.caption), frame);
     QPalette palette = figure->palette();
     palette.setColor(QPalette::Button, Blue);
     palette.setColor(QPalette::ButtonText, White);
@@ -169,9 +174,9 @@ void Form1::buildButtons(QWidget *frame)
     connect(figure, &FigureButton::mouseDown, this, &Form1::figureOffset);
     connect(figure, &FigureButton::mouseUp, this, &Form1::showOffset);
 
-    auto *resetButton = new CommandButton(QString::fromUtf8(ResetRow.caption), frame);
+    auto *resetButton = new CommandButton(tr(ResetRow.caption), frame);
     connect(resetButton, &QPushButton::clicked, this, &Form1::reset);
-    auto *quitButton = new CommandButton(QString::fromUtf8(QuitRow.caption), frame);
+    auto *quitButton = new CommandButton(tr(QuitRow.caption), frame);
     connect(quitButton, &QPushButton::clicked, this, &Form1::quit);
 
     const std::pair<QPushButton *, const ButtonRow &> buttons[] = {
@@ -184,6 +189,7 @@ void Form1::buildButtons(QWidget *frame)
         button->setAutoDefault(false);
         button->setDefault(false);
         layout::place(button, row.rect);
+        fonts::fitCaption(button);
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
@@ -193,7 +199,7 @@ void Form1::buildButtons(QWidget *frame)
 
 void Form1::buildMenu()
 {
-    QMenu *options = menuBar()->addMenu(QString::fromUtf8(OptionsMenu.caption));
+    QMenu *options = menuBar()->addMenu(tr(OptionsMenu.caption));
     options->setObjectName(OptionsMenu.name);
     options->menuAction()->setObjectName(OptionsMenu.name);
     const std::pair<const MenuEntry &, void (Form1::*)()> entries[] = {
@@ -201,7 +207,7 @@ void Form1::buildMenu()
         {HourEntry, &Form1::defaultToOneHour},
         {AboutEntry, &Form1::aboutRequested}};
     for (const auto &[entry, slot] : entries) {
-        QAction *action = options->addAction(QString::fromUtf8(entry.caption));
+        QAction *action = options->addAction(tr(entry.caption));
         action->setObjectName(entry.name);
         connect(action, &QAction::triggered, this, slot);
     }
@@ -216,7 +222,7 @@ timecode::TimecodeAddress Form1::address(int firstField) const
 void Form1::setCaption(const CaptionState &state)
 {
     look::setTextColor(offsetCaption_, state.color);
-    offsetCaption_->setAccessibleDescription(QString::fromUtf8(state.description));
+    offsetCaption_->setAccessibleDescription(tr(state.description));
 }
 
 void Form1::figureOffset()
@@ -244,7 +250,7 @@ void Form1::reset()
     for (QLineEdit *field : offset_)
         setFieldText(field, QStringLiteral("00"));
     setCaption(NotFigured);
-    accessibility::announce(this, QString::fromUtf8(OffsetCleared));
+    accessibility::announce(this, tr(OffsetCleared));
 }
 
 void Form1::defaultToOneHour()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The calculator window as drawn, in twips. Positions inside Frame1 are measured
-// from the frame's top-left corner.
+// from the frame's top-left corner. Its words are English, marked for translation in
+// Form1's context and translated where the window is built.
 #pragma once
 
 #include "fonts.h"
@@ -13,6 +14,7 @@ namespace form1 {
 
 using layout::TwipRect;
 
+// The program's name, the same in every language.
 inline constexpr char Caption[] = "Tallyframe";
 inline constexpr TwipRect ClientArea{2040, 1920, 4350, 4590};
 inline constexpr TwipRect Frame1{120, 0, 4095, 4455};
@@ -30,10 +32,12 @@ struct CaptionState {
     const char *description;
 };
 
-inline constexpr CaptionState NotFigured{Yellow, "not figured"};
-inline constexpr CaptionState Figured{Red, "figured"};
-// What a screen reader says after Reset.
-inline constexpr const char *OffsetCleared = "offset cleared";
+//: Said of the OFFSET caption while no offset has been figured since the start or Reset.
+inline constexpr CaptionState NotFigured{Yellow, QT_TRANSLATE_NOOP("Form1", "not figured")};
+//: Said of the OFFSET caption once Figure has worked out an offset.
+inline constexpr CaptionState Figured{Red, QT_TRANSLATE_NOOP("Form1", "figured")};
+//: Spoken by a screen reader after Reset has set the offset fields back to 00.
+inline constexpr const char *OffsetCleared = QT_TRANSLATE_NOOP("Form1", "offset cleared");
 
 struct FontStyle {
     const char *family;
@@ -61,16 +65,25 @@ struct AddressFieldRow {
     const char *warning;
 };
 
-// In tab order.
+// In tab order. The names are what a screen reader calls the fields; the warnings are
+// shown in a message box when a number is over the field's limit.
 inline constexpr AddressFieldRow AddressFields[] = {
-    {"MasterHours", "Master hours", 360, 600, false, 24, "Enter a number from 0-24"},
-    {"MasterMinutes", "Master minutes", 960, 600, true, 59, "Enter a number from 0-59"},
-    {"MasterSeconds", "Master seconds", 1560, 600, true, 59, "Enter a number from 0-59"},
-    {"MasterFrames", "Master frames", 2160, 600, true, 29, "Enter a number from 0-29"},
-    {"SlaveHours", "Slave hours", 360, 2040, true, 24, "Enter a number from 0-24"},
-    {"SlaveMinutes", "Slave minutes", 960, 2040, true, 59, "Enter a number from 0-59"},
-    {"SlaveSeconds", "Slave seconds", 1560, 2040, true, 59, "Enter a number from 0-59"},
-    {"SlaveFrames", "Slave frames", 2160, 2040, true, 29, "Enter a number from 0-29"},
+    {"MasterHours", QT_TRANSLATE_NOOP("Form1", "Master hours"), 360, 600, false, 24,
+     QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-24")},
+    {"MasterMinutes", QT_TRANSLATE_NOOP("Form1", "Master minutes"), 960, 600, true, 59,
+     QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-59")},
+    {"MasterSeconds", QT_TRANSLATE_NOOP("Form1", "Master seconds"), 1560, 600, true, 59,
+     QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-59")},
+    {"MasterFrames", QT_TRANSLATE_NOOP("Form1", "Master frames"), 2160, 600, true, 29,
+     QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-29")},
+    {"SlaveHours", QT_TRANSLATE_NOOP("Form1", "Slave hours"), 360, 2040, true, 24,
+     QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-24")},
+    {"SlaveMinutes", QT_TRANSLATE_NOOP("Form1", "Slave minutes"), 960, 2040, true, 59,
+     QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-59")},
+    {"SlaveSeconds", QT_TRANSLATE_NOOP("Form1", "Slave seconds"), 1560, 2040, true, 59,
+     QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-59")},
+    {"SlaveFrames", QT_TRANSLATE_NOOP("Form1", "Slave frames"), 2160, 2040, true, 29,
+     QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-29")},
 };
 
 struct OffsetFieldRow {
@@ -81,10 +94,10 @@ struct OffsetFieldRow {
 };
 
 inline constexpr OffsetFieldRow OffsetFields[] = {
-    {"OffsetHours", "Offset hours", 360, 3480},
-    {"OffsetMinutes", "Offset minutes", 960, 3480},
-    {"OffsetSeconds", "Offset seconds", 1560, 3480},
-    {"OffsetFrames", "Offset frames", 2160, 3480},
+    {"OffsetHours", QT_TRANSLATE_NOOP("Form1", "Offset hours"), 360, 3480},
+    {"OffsetMinutes", QT_TRANSLATE_NOOP("Form1", "Offset minutes"), 960, 3480},
+    {"OffsetSeconds", QT_TRANSLATE_NOOP("Form1", "Offset seconds"), 1560, 3480},
+    {"OffsetFrames", QT_TRANSLATE_NOOP("Form1", "Offset frames"), 2160, 3480},
 };
 
 struct LabelRow {
@@ -95,9 +108,13 @@ struct LabelRow {
 
 // Row captions: yellow, opaque, sized to their text. Label1 is the "OFFSET" signal.
 inline constexpr LabelRow RowCaptions[] = {
-    {"Label2", "MASTER ADDRESS", {360, 240, 2205, 285}},
-    {"Label3", "SLAVE ADDRESS", {480, 1680, 1950, 285}},
-    {"Label1", "OFFSET", {945, 3150, 885, 285}},
+    //: Caption over the master's timecode address: the reference machine the slave is
+    //: locked to. Capitals, as drawn.
+    {"Label2", QT_TRANSLATE_NOOP("Form1", "MASTER ADDRESS"), {360, 240, 2205, 285}},
+    //: Caption over the slave's timecode address: the machine that follows the master.
+    {"Label3", QT_TRANSLATE_NOOP("Form1", "SLAVE ADDRESS"), {480, 1680, 1950, 285}},
+    //: Caption over the offset between the two addresses; it turns red once figured.
+    {"Label1", QT_TRANSLATE_NOOP("Form1", "OFFSET"), {945, 3150, 885, 285}},
 };
 
 // ":" between the fields: yellow, centred, transparent.
@@ -111,15 +128,26 @@ inline constexpr LabelRow Separators[] = {
 
 // Units under the fields: white, opaque, left-aligned.
 inline constexpr LabelRow UnitLabels[] = {
-    {"Label10", "Hrs", {360, 1155, 375, 255}},     {"Label11", "Mins", {945, 1155, 375, 255}},
-    {"Label12", "Secs", {1575, 1155, 375, 255}},   {"Label14", "Hrs", {360, 2625, 375, 255}},
-    {"Label15", "Mins", {945, 2640, 375, 255}},    {"Label16", "Secs", {1575, 2640, 375, 255}},
-    {"Label17", "Frames", {2100, 2640, 615, 255}}, {"Label21", "Hrs", {360, 4080, 375, 255}},
-    {"Label20", "Mins", {945, 4080, 375, 255}},    {"Label19", "Secs", {1575, 4080, 375, 255}},
-    {"Label18", "Frames", {2100, 4080, 615, 255}},
+    //: Abbreviation of hours under an hours field, in room for about three letters.
+    {"Label10", QT_TRANSLATE_NOOP("Form1", "Hrs"), {360, 1155, 375, 255}},
+    //: Abbreviation of minutes under a minutes field, in room for about four letters.
+    {"Label11", QT_TRANSLATE_NOOP("Form1", "Mins"), {945, 1155, 375, 255}},
+    //: Abbreviation of seconds under a seconds field, in room for about four letters.
+    {"Label12", QT_TRANSLATE_NOOP("Form1", "Secs"), {1575, 1155, 375, 255}},
+    {"Label14", QT_TRANSLATE_NOOP("Form1", "Hrs"), {360, 2625, 375, 255}},
+    {"Label15", QT_TRANSLATE_NOOP("Form1", "Mins"), {945, 2640, 375, 255}},
+    {"Label16", QT_TRANSLATE_NOOP("Form1", "Secs"), {1575, 2640, 375, 255}},
+    //: Timecode frames (30 to the second) under a frames field, in room for about six
+    //: letters.
+    {"Label17", QT_TRANSLATE_NOOP("Form1", "Frames"), {2100, 2640, 615, 255}},
+    {"Label21", QT_TRANSLATE_NOOP("Form1", "Hrs"), {360, 4080, 375, 255}},
+    {"Label20", QT_TRANSLATE_NOOP("Form1", "Mins"), {945, 4080, 375, 255}},
+    {"Label19", QT_TRANSLATE_NOOP("Form1", "Secs"), {1575, 4080, 375, 255}},
+    {"Label18", QT_TRANSLATE_NOOP("Form1", "Frames"), {2100, 4080, 615, 255}},
 };
 // The master row's "Frames" is centred and sized to its text instead.
-inline constexpr LabelRow MasterFramesUnit{"Label13", "Frames", {2100, 1155, 495, 210}};
+inline constexpr LabelRow MasterFramesUnit{
+    "Label13", QT_TRANSLATE_NOOP("Form1", "Frames"), {2100, 1155, 495, 210}};
 
 struct ButtonRow {
     const char *name;
@@ -127,18 +155,29 @@ struct ButtonRow {
     TwipRect rect;
 };
 
-inline constexpr ButtonRow FigureRow{"Figure", "Figure", {2880, 600, 855, 495}};
-inline constexpr ButtonRow ResetRow{"ResetButton", "Reset", {2880, 2040, 855, 495}};
-inline constexpr ButtonRow QuitRow{"QuitButton", "Quit", {2880, 3480, 855, 495}};
+//: The button that works out the offset (a verb, as in "figure it out"); a short word.
+inline constexpr ButtonRow FigureRow{
+    "Figure", QT_TRANSLATE_NOOP("Form1", "Figure"), {2880, 600, 855, 495}};
+//: The button that sets every field back to 00; a short word.
+inline constexpr ButtonRow ResetRow{
+    "ResetButton", QT_TRANSLATE_NOOP("Form1", "Reset"), {2880, 2040, 855, 495}};
+//: The button that ends the program; a short word.
+inline constexpr ButtonRow QuitRow{
+    "QuitButton", QT_TRANSLATE_NOOP("Form1", "Quit"), {2880, 3480, 855, 495}};
 
 struct MenuEntry {
     const char *name;
     const char *caption;
 };
 
-inline constexpr MenuEntry OptionsMenu{"options", "&Options"};
-inline constexpr MenuEntry InstructionsEntry{"Instructions", "&Instructions"};
-inline constexpr MenuEntry HourEntry{"Hour1", "Default to &1 Hour"};
-inline constexpr MenuEntry AboutEntry{"About", "&About"};
+//: The one menu of the menu bar; & marks the access key (Alt and the letter).
+inline constexpr MenuEntry OptionsMenu{"options", QT_TRANSLATE_NOOP("Form1", "&Options")};
+//: Opens the Instructions window; the access keys of the menu's three entries differ.
+inline constexpr MenuEntry InstructionsEntry{"Instructions",
+                                             QT_TRANSLATE_NOOP("Form1", "&Instructions")};
+//: Sets the hours of both addresses to 01, the hour programmes commonly start at.
+inline constexpr MenuEntry HourEntry{"Hour1", QT_TRANSLATE_NOOP("Form1", "Default to &1 Hour")};
+//: Opens the About window.
+inline constexpr MenuEntry AboutEntry{"About", QT_TRANSLATE_NOOP("Form1", "&About")};
 
 } // namespace form1

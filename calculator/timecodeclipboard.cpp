@@ -38,10 +38,12 @@ std::optional<QString> addressTimecode(const QStringList &fields)
 
 QAction *addCopyEntry(QMenu *menu, const QString &text)
 {
+    // The line edit's own entry, in Qt's words, which Qt's catalogue translates.
+    static constexpr char QtCopyEntry[] = "&Copy";
     const QList<QAction *> actions = menu->actions();
     auto copy = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
         return action->objectName() == QLatin1String("edit-copy") ||
-               action->text().startsWith(QLineEdit::tr("&Copy"));
+               action->text().startsWith(QLineEdit::tr(QtCopyEntry));
     });
     auto *entry = new QAction(text, menu);
     if (copy == actions.end() || copy + 1 == actions.end())

@@ -9,7 +9,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
-#include <QRegularExpression>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +61,20 @@ QString installedFamily(const QString &family)
     return choice;
 }
 
+// The pieces of text between the places where a line may break: after spaces and
+// hyphens, and between most characters of Chinese and Japanese, which have no spaces.
+QStringList unbreakable(const QString &text)
+{
+    QStringList pieces;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
+        pieces << text.mid(start, end - start).trimmed();
+        start = end;
+    }
+    return pieces;
+}
+
 } // namespace
 
 QFont font(const QString &family, double points, bool bold)
@@ -84,7 +101,7 @@ int fittingPixelSize(const QFont &font, const std::function<bool(const QFont &)>
 void fitText(QLabel *label)
 {
     const QRect room(QPoint(0, 0), label->size());
-    const QStringList words = label->text().split(QRegularExpression(QStringLiteral("\\s+")));
+    const QStringList words = unbreakable(label->text());
     QFont font = label->font();
     font.setPixelSize(fittingPixelSize(font, [&](const QFont &candidate) {
         const QFontMetrics metrics(candidate);
@@ -97,6 +114,23 @@ void fitText(QLabel *label)
         return wordsFit && needed.height() <= room.height();
     }));
     label->setFont(font);
+}
+
+void fitCaption(QPushButton *button)
+{
+    // Clear of the frame's inner edge on either side, as the style draws its captions.
+    constexpr int CaptionMargin = 3;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() -
+        2 * CaptionMargin;
+    QFont font = button->font();
+    font.setPixelSize(fittingPixelSize(font, [&](const QFont &candidate) {
+        return QFontMetrics(candidate).size(Qt::TextShowMnemonic, option.text).width() <= room;
+    }));
+    button->setFont(font);
 }
 
 } // namespace fonts

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 
 namespace fonts {
 
@@ -26,5 +27,9 @@ int fittingPixelSize(const QFont &font, const std::function<bool(const QFont &)>
 // Makes a word-wrapped label's font smaller, if need be, until its text fits inside
 // the label: look-alike fonts are often a little wider than the ones drawn with.
 void fitText(QLabel *label);
+
+// Makes a push button's font smaller, if need be, until its caption fits on one line
+// inside the button's frame, as a translated caption may not.
+void fitCaption(QPushButton *button);
 
 } // namespace fonts

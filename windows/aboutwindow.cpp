@@ -25,8 +25,11 @@ constexpr TwipRect ContactRect{1920, 2040, 1815, 255};
 constexpr TwipRect OkRect{0, 2520, 3735, 555};
 
 // A word to a line keeps the lines clear of the circled C beside the first one.
-constexpr char Credit[] = "2026\nThe\nTallyframe\nauthors";
-constexpr char Contact[] = "See the README";
+//: The copyright holders, beside a circled C: one word to a line, the year first and the
+//: program's name kept.
+constexpr char Credit[] = QT_TRANSLATE_NOOP("AboutWindow", "2026\nThe\nTallyframe\nauthors");
+//: Where to reach the authors: the README file that comes with the program.
+constexpr char Contact[] = QT_TRANSLATE_NOOP("AboutWindow", "See the README");
 
 QLabel *addLabel(QWidget *window, const char *name, const QString &text, TwipRect rect)
 {
@@ -42,6 +45,7 @@ AboutWindow::AboutWindow()
     : SecondaryWindow(Qt::WindowCloseButtonHint)
 {
     setObjectName("frmAboutBox");
+    //: The About window's title, a cheerful shrug.
     setWindowTitle(tr("Yeah, Yeah, Yeah..."));
     setWindowIcon(icons::icon(QStringLiteral("about")));
     setFont(fonts::font(fonts::MsSansSerif, 24, true));
@@ -49,24 +53,27 @@ AboutWindow::AboutWindow()
     QLabel *picture = addLabel(this, "Image1", {}, PictureRect);
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/kid.bmp")));
     picture->setScaledContents(true);
+    //: What a screen reader says of the About window's picture.
     picture->setAccessibleName(tr("A smiling kid"));
 
     // A circled C from any font that has one, where the Symbol typeface is missing.
     QLabel *copyright = addLabel(this, "Label3", QStringLiteral("\u00A9"), CopyrightRect);
     copyright->setFont(fonts::font(fonts::MsSansSerif, 24, true));
+    //: What a screen reader says of the circled C.
     copyright->setAccessibleName(tr("Copyright"));
     look::setTextColor(copyright, Red);
 
-    QLabel *credit = addLabel(this, "Label1", QString::fromUtf8(Credit), CreditRect);
+    QLabel *credit = addLabel(this, "Label1", tr(Credit), CreditRect);
     credit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     credit->setWordWrap(true);
     look::setTextColor(credit, Red);
     fonts::fitText(credit); // the window font where it fits, smaller where not
 
-    QLabel *contact = addLabel(this, "Label2", QString::fromUtf8(Contact), ContactRect);
+    QLabel *contact = addLabel(this, "Label2", tr(Contact), ContactRect);
     contact->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     contact->setFont(fonts::font(fonts::MsSansSerif, 8.25, true));
 
+    //: The About window's OK button, said of the picture of a smiling kid above it.
     auto *ok = new CommandButton(tr("What a handsome kid!"), this);
     ok->setObjectName("OKButton");
     ok->setFont(fonts::font(fonts::MsSansSerif, 13.5, false));

@@ -23,15 +23,37 @@ struct LabelRow {
     bool lightYellow;
 };
 
+// The steps fit their labels in the window's small font; a translation that runs
+// longer is drawn smaller.
 constexpr LabelRow Labels[] = {
-    {"lblInstructions", {120, 120, 1350, 615}, "1. Enter Master Time Code Address.", false},
-    {"Label2", {0, 840, 1575, 255}, "Tab between fields", true},
-    {"Label1", {120, 1200, 1350, 615}, "2. Enter Slave Time Code Address.", false},
-    {"Label3", {0, 1920, 1575, 255}, "Tab between fields", true},
-    {"Label4", {120, 2280, 1350, 255}, "3. Click \"Figure\"", false},
+    {"lblInstructions",
+     {120, 120, 1350, 615},
+     //: The first step; "Time Code Address" is the timecode of the master machine.
+     QT_TRANSLATE_NOOP("InstructionsWindow", "1. Enter Master Time Code Address."),
+     false},
+    {"Label2",
+     {0, 840, 1575, 255},
+     //: A hint under the first and second steps: the Tab key moves to the next field.
+     QT_TRANSLATE_NOOP("InstructionsWindow", "Tab between fields"),
+     true},
+    {"Label1",
+     {120, 1200, 1350, 615},
+     QT_TRANSLATE_NOOP("InstructionsWindow", "2. Enter Slave Time Code Address."),
+     false},
+    {"Label3",
+     {0, 1920, 1575, 255},
+     QT_TRANSLATE_NOOP("InstructionsWindow", "Tab between fields"),
+     true},
+    {"Label4",
+     {120, 2280, 1350, 255},
+     //: "Figure" is the calculator's button of that name: the same word as on the button.
+     QT_TRANSLATE_NOOP("InstructionsWindow", "3. Click \"Figure\""),
+     false},
     {"Label5",
      {120, 2640, 1350, 855},
-     "If you make a mistake, click \"Reset\" and start over.",
+     //: "Reset" is the calculator's button of that name: the same word as on the button.
+     QT_TRANSLATE_NOOP("InstructionsWindow",
+                       "If you make a mistake, click \"Reset\" and start over."),
      false},
 };
 
@@ -47,7 +69,7 @@ InstructionsWindow::InstructionsWindow()
     // The classic desktop default, small enough for the steps to fit their labels.
     setFont(fonts::font(fonts::MsSansSerif, 8.25, false));
     for (const LabelRow &row : Labels) {
-        auto *label = new QLabel(QString::fromUtf8(row.text), this);
+        auto *label = new QLabel(tr(row.text), this);
         label->setObjectName(row.name);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);

@@ -120,16 +120,23 @@ class SpokenOffsetTest(CalculatorTestCase):
     it, as a listening user does: Orca 43 drops what a widget without the focus says
     while more than fifty events wait for it."""
 
+    env = {}  # what the program is started with besides the desktop's environment
+    words = {}  # the program's English words as it says them here
+
+    def word(self, english):
+        return self.words.get(english, english)
+
     def setUp(self):
         self.reader = ScreenReader(desktop)
         self.addCleanup(self.reader.stop)
-        self.start(desktop)
-        self.reader.wait_to_say("Master hours")
+        self.start(desktop, env=self.env)
+        self.reader.wait_to_say(self.word("Master hours"))
 
     def click(self, name):
         """Clicks a button; gives how much had been said before."""
         heard = len(self.reader.said())
-        self.program.click(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, name))
+        self.program.click(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON,
+                                             self.word(name)))
         return heard
 
     def test_offset_spoken_after_figure_and_reset(self):
@@ -139,19 +146,41 @@ class SpokenOffsetTest(CalculatorTestCase):
             heard = len(self.reader.said())
             desktop.keys(*keys)
             self.reader.wait_to_say(spoken, after=heard)
-        program.wait_for_text(self.field("Slave frames"), "8")
+        program.wait_for_text(self.field(self.word("Slave frames")), "8")
         heard = self.click("Figure")
-        self.reader.wait_to_say("0 hours 31 minutes 34 seconds 22 frames", after=heard)
+        self.reader.wait_to_say(self.word("0 hours 31 minutes 34 seconds 22 frames"), after=heard)
 
         heard = self.click("Reset")
-        self.reader.wait_to_say("offset cleared", after=heard)
-        self.assertEqual(self.texts(OFFSET), ["00"] * 4)
+        self.reader.wait_to_say(self.word("offset cleared"), after=heard)
+        self.assertEqual([program.text(self.field(self.word(name))) for name in OFFSET],
+                         ["00"] * 4)
 
-        program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Figure").queryAction().doAction(0)
-        self.reader.wait_to_say("0 hours 0 minutes 0 seconds 0 frames", after=heard)
+        program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON,
+                     self.word("Figure")).queryAction().doAction(0)
+        self.reader.wait_to_say(self.word("0 hours 0 minutes 0 seconds 0 frames"), after=heard)
         heard = len(self.reader.said())
         desktop.keys("space")  # on Reset, which has the focus
-        self.reader.wait_to_say("offset cleared", after=heard)
+        self.reader.wait_to_say(self.word("offset cleared"), after=heard)
+
+
+class GermanSpokenOffsetTest(SpokenOffsetTest):
+    """The same on a German desktop: the fields, the buttons and the offset as a German
+    machine room says them."""
+
+    env = {"LANGUAGE": "de"}
+    words = {
+        "Master hours": "Master-Stunden",
+        "Slave frames": "Slave-Frames",
+        "Offset hours": "Offset-Stunden",
+        "Offset minutes": "Offset-Minuten",
+        "Offset seconds": "Offset-Sekunden",
+        "Offset frames": "Offset-Frames",
+        "Figure": "Rechnen",
+        "Reset": "Löschen",
+        "0 hours 31 minutes 34 seconds 22 frames": "0 Stunden 31 Minuten 34 Sekunden 22 Frames",
+        "0 hours 0 minutes 0 seconds 0 frames": "0 Stunden 0 Minuten 0 Sekunden 0 Frames",
+        "offset cleared": "Offset gelöscht",
+    }
 
 
 if __name__ == "__main__":

@@ -64,6 +64,21 @@ awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.02) }' \
 catalog=$(zcat "$scratch/catalog/usr/share/swcatalog/xml/tallyframe.xml.gz" 2>/dev/null) \
     || fail "appstreamcli compose wrote no catalog: $(cat "$scratch/compose.log")"
 grep -q "<id>$id</id>" <<<"$catalog" || fail "the catalog lacks the component: $catalog"
+# Every language the program speaks, the desktop speaks too: the entry's and the
+# catalog's texts in each.
+for ts in "$(dirname "$0")"/../../resources/translations/tallyframe_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#tallyframe_}
+    [ "$language" = en ] && continue
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$prefix/share/applications/$id.desktop" \
+            || fail "the desktop entry has no $key[$language]"
+    done
+    for element in name summary description; do
+        grep -q "<$element xml:lang=\"$language\">" <<<"$catalog" \
+            || fail "the catalog has no $element in $language: $catalog"
+    done
+done
 icon=$(sed -n 's|.*<icon type="cached" width="64" height="64">\([^<]*\)</icon>.*|\1|p' <<<"$catalog")
 [ -n "$icon" ] || fail "the catalog has no 64 pixel icon: $catalog"
 icon=$scratch/catalog/usr/share/swcatalog/icons/tallyframe/64x64/$icon
@@ -88,7 +103,8 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liber
     # Debian 13 renamed the Qt libraries for 64-bit time (libqt6core6t64).
     grep -qE "(^|, )$package(t64)?( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] \
+    || fail "the package does not recommend qt6-wayland and qt6-translations-l10n"
 [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names a homepage"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "the package has no long description"
 

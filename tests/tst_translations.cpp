@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program in the language its environment asks for (run once per language, the
+// code of the catalogue expected in TALLYFRAME_EXPECTED_LANGUAGE): the program's words
+// and Qt's, and every text whole in its control.
+
+#include "assembly.h"
+#include "form1.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleOptionButton>
+#include <QTextBoundaryFinder>
+#include <QTranslator>
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void speaksTheExpectedLanguage();
+    void spokenOffsetAndWarningInTheLanguage();
+    void qtWordsInTheLanguage();
+    void contextMenuKeysWork();
+    void everyTextShowsWhole_data();
+    void everyTextShowsWhole();
+
+private:
+    QString catalogue(const char *context, const char *source, int n = -1) const;
+    QStringList contextMenuTexts(QLineEdit *target);
+    QWidget *open(const char *entry, const char *window);
+
+    QString expected;
+    QTranslator reference;
+    Form1 *form = nullptr;
+};
+
+void TestTranslations::initTestCase()
+{
+    expected = qEnvironmentVariable("TALLYFRAME_EXPECTED_LANGUAGE");
+    QVERIFY2(!expected.isEmpty(), "TALLYFRAME_EXPECTED_LANGUAGE names no language");
+    QVERIFY2(reference.load(QStringLiteral(":/i18n/tallyframe_") + expected),
+             qPrintable("no catalogue of " + expected + " in the program"));
+    assembly::setUp();
+}
+
+void TestTranslations::init()
+{
+    form = assembly::calculator().release();
+    showAndActivate(form);
+}
+
+void TestTranslations::cleanup()
+{
+    QApplication::closeAllWindows();
+    delete form;
+}
+
+// What the expected language's catalogue says, the English where it says nothing.
+QString TestTranslations::catalogue(const char *context, const char *source, int n) const
+{
+    QString text = reference.translate(context, source, nullptr, n);
+    if (text.isEmpty())
+        text = QString::fromUtf8(source);
+    return text.replace(QLatin1String("%n"), QString::number(n));
+}
+
+void TestTranslations::speaksTheExpectedLanguage()
+{
+    const struct {
+        const char *object;
+        const char *source;
+    } labels[] = {{"Label2", "MASTER ADDRESS"}, {"Label10", "Hrs"}, {"Label17", "Frames"}};
+    for (const auto &[object, source] : labels)
+        QCOMPARE(form->findChild<QLabel *>(object)->text(), catalogue("Form1", source));
+    QCOMPARE(form->findChild<QPushButton *>("Figure")->text(), catalogue("Form1", "Figure"));
+    QCOMPARE(form->findChild<QLineEdit *>("SlaveFrames")->accessibleName(),
+             catalogue("Form1", "Slave frames"));
+    QCOMPARE(form->menuBar()->actions().front()->text(), catalogue("Form1", "&Options"));
+}
+
+void TestTranslations::spokenOffsetAndWarningInTheLanguage()
+{
+    typeKeys(form, QStringLiteral("01"));
+    QTest::mouseClick(form->findChild<QPushButton *>("Figure"), Qt::LeftButton);
+    QWidget *announcer = form->findChild<QWidget *>(QStringLiteral("Announcer"));
+    QVERIFY(announcer);
+    const QString spoken =
+        catalogue("Form1", "%n hour(s)", 1) + u' ' + catalogue("Form1", "%n minute(s)", 0) + u' ' +
+        catalogue("Form1", "%n second(s)", 0) + u' ' + catalogue("Form1", "%n frame(s)", 0);
+    QCOMPARE(announcer->accessibleName(), spoken);
+
+    MessageBoxAnswerer answerer;
+    QLineEdit *minutes = form->findChild<QLineEdit *>("MasterMinutes");
+    minutes->setFocus(Qt::TabFocusReason);
+    typeKeys(form, QStringLiteral("75"));
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.front().text, catalogue("Form1", "Enter a number from 0-59"));
+    QCOMPARE(answerer.seen.front().buttons,
+             QStringList{QCoreApplication::translate("QPlatformTheme", "OK")});
+}
+
+// Qt's own catalogue of the language is the system's; English is Qt's own.
+void TestTranslations::qtWordsInTheLanguage()
+{
+    QTranslator qt;
+    const bool system = qt.load(QLocale(expected), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QVERIFY2(system || expected == QLatin1String("en"),
+             qPrintable("no qtbase_" + expected + ".qm, which qt6-translations-l10n installs"));
+    const QString copy = system ? qt.translate("QLineEdit", "&Copy") : QStringLiteral("&Copy");
+    const QStringList texts = contextMenuTexts(form->findChild<QLineEdit *>("SlaveHours"));
+    QVERIFY2(std::any_of(texts.begin(), texts.end(),
+                         [&](const QString &text) { return text.startsWith(copy); }),
+             qPrintable(texts.join(u'|')));
+    QVERIFY2(texts.contains(catalogue("AddressField", "Copy &Address")),
+             qPrintable(texts.join(u'|')));
+}
+
+// The keys the menu names in the language are the ones that work, and its Paste entry
+// still pastes the program's way.
+void TestTranslations::contextMenuKeysWork()
+{
+    QLineEdit *hours = form->findChild<QLineEdit *>("SlaveHours");
+    hours->setFocus(Qt::TabFocusReason);
+    const QStringList texts = contextMenuTexts(hours);
+    const auto entry = [&](const char *source) {
+        const QString text = QLineEdit::tr(source);
+        const auto found = std::find_if(texts.begin(), texts.end(), [&](const QString &t) {
+            return t.section(u'\t', 0, 0) == text;
+        });
+        return found == texts.end() ? QString() : *found;
+    };
+    const auto key = [&](const QString &text) {
+        const QKeyCombination combination =
+            QKeySequence(text.section(u'\t', 1), QKeySequence::NativeText)[0];
+        QTest::keyClick(hours, combination.key(), combination.keyboardModifiers());
+    };
+    const QString copy = entry("&Copy");
+    const QString paste = entry("&Paste");
+    QVERIFY2(copy.contains(u'\t') && paste.contains(u'\t'), qPrintable(texts.join(u'|')));
+    hours->setSelection(0, 1);
+    key(copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0"));
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    hours->selectAll();
+    key(paste);
+    QCOMPARE(hours->text(), QStringLiteral("7"));
+
+    QApplication::clipboard()->setText(QStringLiteral("01:02:03:04"));
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        for (QAction *action : menu ? menu->actions() : QList<QAction *>{}) {
+            if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
+                action->trigger();
+        }
+        if (menu)
+            menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, hours->rect().center(),
+                            hours->mapToGlobal(hours->rect().center()));
+    QApplication::sendEvent(hours, &event);
+    QTRY_COMPARE(form->findChild<QLineEdit *>("SlaveFrames")->text(), QStringLiteral("04"));
+    QCOMPARE(hours->text(), QStringLiteral("01"));
+}
+
+void TestTranslations::everyTextShowsWhole_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("window");
+    QTest::newRow("calculator") << QByteArray() << QByteArray("Form1");
+    QTest::newRow("instructions") << QByteArray("Instructions") << QByteArray("frmInstructions");
+    QTest::newRow("about") << QByteArray("About") << QByteArray("frmAboutBox");
+}
+
+namespace {
+
+// Where a control's text may be drawn: the control, as far as its window shows it.
+QRect visibleRoom(const QWidget *control)
+{
+    const QRect inWindow(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    return inWindow.intersected(control->window()->rect())
+        .translated(-inWindow.topLeft())
+        .intersected(control->contentsRect());
+}
+
+QString wholeProblem(const QLabel *label)
+{
+    const QRect room = visibleRoom(label);
+    const QFontMetrics metrics(label->font());
+    const QString text = label->text();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    // Laid out in the label's own width, as QLabel does; then it must lie inside the room,
+    // a line's own text at least where a single line stands in a box lower than its font.
+    QRect drawn = metrics.boundingRect(label->contentsRect(), flags, text);
+    if (!label->wordWrap() && !text.contains(u'\n')) {
+        const QRect ink = metrics.tightBoundingRect(text);
+        drawn.setTop(drawn.center().y() - ink.height() / 2);
+        drawn.setHeight(ink.height());
+    }
+    if (!room.contains(drawn))
+        return QStringLiteral("drawn at %1,%2 %3x%4 in %5,%6 %7x%8")
+            .arg(drawn.x())
+            .arg(drawn.y())
+            .arg(drawn.width())
+            .arg(drawn.height())
+            .arg(room.x())
+            .arg(room.y())
+            .arg(room.width())
+            .arg(room.height());
+    // No piece between two line breaks is itself broken.
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype end = breaks.toNextBoundary(); end > 0; end = breaks.toNextBoundary()) {
+        const QString piece = text.mid(start, end - start).trimmed();
+        if (metrics.horizontalAdvance(piece) > label->contentsRect().width())
+            return QStringLiteral("\"%1\" broken").arg(piece);
+        start = end;
+    }
+    return {};
+}
+
+QString wholeProblem(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int needed = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, option.text).width();
+    if (needed > room.width())
+        return QStringLiteral("%1 pixels wide in %2").arg(needed).arg(room.width());
+    return {};
+}
+
+} // namespace
+
+QWidget *TestTranslations::open(const char *entry, const char *window)
+{
+    if (!entry[0])
+        return form;
+    const auto actions = form->menuBar()->actions().front()->menu()->actions();
+    for (QAction *action : actions) {
+        if (action->objectName() == QLatin1String(entry))
+            action->trigger();
+    }
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(window) && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Whole inside its control as far as its window shows it, and no smaller than is read.
+void TestTranslations::everyTextShowsWhole()
+{
+    constexpr int SmallestReadPixels = 7;
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    QWidget *opened = open(entry.constData(), window.constData());
+    QVERIFY(opened);
+    QTRY_VERIFY(opened->isVisible());
+    QStringList problems;
+    const auto note = [&](const QWidget *control, const QString &text, const QString &problem) {
+        if (!problem.isEmpty())
+            problems << QStringLiteral("%1 \"%2\": %3").arg(control->objectName(), text, problem);
+        const int size = QFontInfo(control->font()).pixelSize();
+        if (size < SmallestReadPixels)
+            problems << QStringLiteral("%1 \"%2\": %3 pixels high")
+                            .arg(control->objectName(), text)
+                            .arg(size);
+    };
+    int seen = 0;
+    for (const QLabel *label : opened->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || !label->isVisible())
+            continue;
+        note(label, label->text(), wholeProblem(label));
+        ++seen;
+    }
+    for (const QPushButton *button : opened->findChildren<QPushButton *>()) {
+        note(button, button->text(), wholeProblem(button));
+        ++seen;
+    }
+    QVERIFY(seen > 1);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+QStringList TestTranslations::contextMenuTexts(QLineEdit *target)
+{
+    QStringList texts;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                texts << action->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
+                            target->mapToGlobal(target->rect().center()));
+    QApplication::sendEvent(target, &event);
+    if (!QTest::qWaitFor([&] { return !texts.isEmpty(); }, 1000))
+        return {};
+    return texts;
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
