@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QStyleOptionButton>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <QTranslator>
 
 class TestTranslations : public QObject {
