@@ -93,12 +93,17 @@ void TestTranslations::spokenOffsetAndWarningInTheLanguage()
 {
     typeKeys(form, QStringLiteral("01"));
     QTest::mouseClick(form->findChild<QPushButton *>("Figure"), Qt::LeftButton);
+    QCOMPARE(form->findChild<QLineEdit *>("OffsetHours")->text(), QStringLiteral("1"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // From Qt 6.8 on the offset is announced by an event only a listening screen reader
+    // gets: the German desktop test hears it through Orca.
     QWidget *announcer = form->findChild<QWidget *>(QStringLiteral("Announcer"));
     QVERIFY(announcer);
     const QString spoken =
         catalogue("Form1", "%n hour(s)", 1) + u' ' + catalogue("Form1", "%n minute(s)", 0) + u' ' +
         catalogue("Form1", "%n second(s)", 0) + u' ' + catalogue("Form1", "%n frame(s)", 0);
     QCOMPARE(announcer->accessibleName(), spoken);
+#endif
 
     MessageBoxAnswerer answerer;
     QLineEdit *minutes = form->findChild<QLineEdit *>("MasterMinutes");
