@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 
+#include "textgeometry.h"
 #include "textsegments.h"
 
 #include <QAccessibleWidget>
@@ -63,6 +64,14 @@ public:
     Answering &operator=(const Answering &) = delete;
 };
 
+// A rectangle of widget's, where it stands on the screen; none stays none.
+QRect onScreen(const QWidget *widget, const QRect &rect)
+{
+    if (rect.isEmpty())
+        return {};
+    return {widget->mapToGlobal(rect.topLeft()), rect.size()};
+}
+
 // Qt 6.4's own answers to a text boundary question loop for ever at the end of a
 // text; these find the boundaries themselves.
 class TextAnswers : public QAccessibleTextInterface {
@@ -97,7 +106,15 @@ public:
         (void)offset;
         return {};
     }
-    QRect characterRect(int) const override { return {}; }
+    // The character drawn at point, where the rectangles of characterRect say.
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
 
 protected:
     virtual QString wholeText() const = 0;
@@ -189,9 +206,9 @@ public:
     }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(clamped(position)); }
-    int offsetAtPoint(const QPoint &point) const override
+    QRect characterRect(int offset) const override
     {
-        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+        return onScreen(edit(), textgeometry::characterRect(*edit(), offset));
     }
     void scrollToSubstring(int startIndex, int endIndex) override
     {
@@ -298,7 +315,10 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    int offsetAtPoint(const QPoint &) const override { return -1; }
+    QRect characterRect(int offset) const override
+    {
+        return onScreen(label(), textgeometry::characterRect(*label(), offset));
+    }
     void scrollToSubstring(int, int) override {}
 
 protected:
