@@ -10,6 +10,7 @@ screen reader does. Every process it starts is ended when the desktop closes.
 import math
 import os
 import re
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -533,6 +534,21 @@ class ScreenReader:
                       "if orca.debug.debugFile:\n"
                       "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
 
+    # Orca will not start beside another Orca of the same user, which it finds by the
+    # process name "orca" that it gives itself, and --replace kills every other. This
+    # one keeps its interpreter's name and looks for no other, so that the desktops of
+    # tests run side by side each keep their own.
+    LAUNCHER = ("import importlib.util, sys\n"
+                "from importlib.machinery import SourceFileLoader\n"
+                "sys.argv = sys.argv[1:]\n"
+                "loader = SourceFileLoader('orca_command', sys.argv[0])\n"
+                "orca = importlib.util.module_from_spec(\n"
+                "    importlib.util.spec_from_loader(loader.name, loader))\n"
+                "loader.exec_module(orca)\n"
+                "orca.setProcessName = lambda name: False\n"
+                "orca.otherOrcas = lambda: []\n"
+                "sys.exit(orca.main())\n")
+
     def __init__(self, desktop):
         self.desktop = desktop
         prefs = tempfile.mkdtemp(prefix="orca-", dir=desktop.workdir.name)
@@ -540,7 +556,8 @@ class ScreenReader:
             customizations.write(self.CUSTOMIZATIONS)
         self.log = os.path.join(prefs, "debug.out")
         self.process = desktop._spawn(
-            ["orca", "--replace", "-u", prefs, "--debug-file", self.log],
+            ["/usr/bin/python3", "-c", self.LAUNCHER, shutil.which("orca"), "-u", prefs,
+             "--debug-file", self.log],
             env={**desktop.env, "GSETTINGS_BACKEND": "memory"},
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wait_to_say("Screen reader on", timeout=6 * WAIT)
