@@ -36,8 +36,8 @@ private slots:
     void calculatorIconSizes_data();
     void calculatorIconSizes();
     void aboutTexts();
-    void spokenOfAsWindowsByTheirCaptions_data();
-    void spokenOfAsWindowsByTheirCaptions();
+    void spokenOfAsDialogsByTheirCaptions_data();
+    void spokenOfAsDialogsByTheirCaptions();
     void keptWithTheCalculator_data();
     void keptWithTheCalculator();
 
@@ -378,12 +378,12 @@ void TestWindows::aboutTexts()
              QStringLiteral("What a handsome kid!"));
 }
 
-void TestWindows::spokenOfAsWindowsByTheirCaptions_data()
+void TestWindows::spokenOfAsDialogsByTheirCaptions_data()
 {
     addSecondaryWindowRows();
 }
 
-void TestWindows::spokenOfAsWindowsByTheirCaptions()
+void TestWindows::spokenOfAsDialogsByTheirCaptions()
 {
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, window);
@@ -392,7 +392,7 @@ void TestWindows::spokenOfAsWindowsByTheirCaptions()
     QVERIFY(opened);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(opened);
     QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
     QCOMPARE(accessible->text(QAccessible::Name), title);
     const QAccessibleInterface *ok = accessible->child(accessible->childCount() - 1);
     QVERIFY(ok && ok->object() == opened->findChild<QPushButton *>());

@@ -397,14 +397,16 @@ public:
 };
 
 // Qt speaks of a top-level widget that is no main window or dialog as a mere
-// client area; the secondary windows are windows, announced by their captions.
+// client area. The secondary windows are dialogs to assistive tools, announced by
+// their captions: a screen reader reads a dialog's texts as it opens, as it reads
+// a message box, and a frame's not at all.
 QAccessibleInterface *programInterface(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("SecondaryWindow"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
     if (className == QLatin1String("QWidget") &&
         object->objectName() == QLatin1String(AnnouncerName))
         return new QAccessibleWidget(widget, QAccessible::Notification);
