@@ -122,6 +122,23 @@ class FlatReviewTest(ScreenReaderTestCase):
         self.assertFalse([row for row in rows if "hours" in row], rows)
 
 
+    def test_left_click_on_figure_figures(self):
+        """Orca's "left-click the current item" (KP_Divide) on Figure, flat review's
+        current item when the focus is on it, figures and shows the offset."""
+        program = self.program
+        desktop.keys("0", "1", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "5", "Tab")
+        program.wait_for_text(self.field("Slave frames"), "5")
+        self.wait_for_focus("Figure")
+        heard = len(self.reader.said())
+        desktop.keys("KP_Subtract")
+        self.reader.wait_to_say("Entering flat review", after=heard)
+        self.reader.wait_to_say("Figure", after=heard)
+        heard = len(self.reader.said())
+        desktop.keys("KP_Divide")
+        self.wait_for_offset(["0", "59", "59", "25"])
+        self.reader.wait_to_say("0 hours 59 minutes 59 seconds 25 frames", after=heard)
+
+
 class CharacterExtentsTest(CalculatorTestCase):
     """getCharacterExtents gives the box each character is drawn in, and
     getOffsetAtPoint the character drawn at a point, at scales 1 and 2."""
