@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "assembly.h"
+#include "commandline.h"
 #include "displayguard.h"
 #include "form1.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     // A GTK platform theme would otherwise start GTK's own accessibility bridge too,
     // and a screen reader would find a second, empty "tallyframe" beside this one.
     qputenv("NO_AT_BRIDGE", "1");
+    if (const std::optional<int> status = CommandLine::answer(argc, argv))
+        return *status;
     DisplayGuard display;
     QApplication app(argc, argv);
     display.opened();

@@ -45,7 +45,9 @@ template <typename Window> void WindowOpener::showSingle(QPointer<Window> &windo
 {
     if (!window) {
         window = new Window;
-        if (owned)
+        window->addActions(calculator_->windowKeys());
+        // Kept with a calculator that has closed, it would no longer count as open.
+        if (owned && calculator_->isVisible())
             window->setOwner(calculator_);
     }
     window->show();

@@ -2,6 +2,7 @@
 
 #include "addressfield.h"
 
+#include "contextmenukey.h"
 #include "pastedtext.h"
 #include "timecodeclipboard.h"
 
@@ -98,7 +99,7 @@ bool AddressField::isOverLimit() const
 
 void AddressField::keyPressEvent(QKeyEvent *event)
 {
-    if (producesNonDigit(*event)) {
+    if (opensContextMenu(this, *event) || producesNonDigit(*event)) {
         event->accept();
         return;
     }

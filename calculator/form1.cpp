@@ -12,6 +12,7 @@
 #include "timecode.h"
 #include "timecodeclipboard.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -20,6 +21,10 @@
 using namespace form1;
 
 namespace {
+
+// The keys of every window, beside the controls they stand for.
+constexpr QKeyCombination QuitKey = Qt::CTRL | Qt::Key_Q;
+constexpr QKeyCombination InstructionsKey{Qt::Key_F1};
 
 QFont fontOf(const FontStyle &style)
 {
@@ -79,6 +84,7 @@ Form1::Form1(QWidget *parent)
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(Caption));
     buildMenu();
+    buildKeys();
     auto *client = new QWidget(this);
     client->setObjectName("ClientArea");
     setCentralWidget(client);
@@ -177,6 +183,9 @@ void Form1::buildButtons(QWidget *frame)
     auto *resetButton = new CommandButton(tr(ResetRow.caption), frame);
     connect(resetButton, &QPushButton::clicked, this, &Form1::reset);
     auto *quitButton = new CommandButton(tr(QuitRow.caption), frame);
+    // Shown on hover and told to assistive tools as the button's description.
+    quitButton->setToolTip(
+        tr("End the program (%1)").arg(QKeySequence(QuitKey).toString(QKeySequence::NativeText)));
     connect(quitButton, &QPushButton::clicked, this, &Form1::quit);
 
     const std::pair<QPushButton *, const ButtonRow &> buttons[] = {
@@ -211,6 +220,25 @@ void Form1::buildMenu()
         action->setObjectName(entry.name);
         connect(action, &QAction::triggered, this, slot);
     }
+}
+
+// Not shown in the menu, whose entries carry only their access keys.
+void Form1::buildKeys()
+{
+    connect(addWindowKey("QuitKey", QuitKey), &QAction::triggered, this, &Form1::quit);
+    auto *instructions = findChild<QAction *>(InstructionsEntry.name);
+    connect(addWindowKey("InstructionsKey", InstructionsKey), &QAction::triggered, instructions,
+            &QAction::trigger);
+}
+
+QAction *Form1::addWindowKey(const char *name, const QKeySequence &key)
+{
+    auto *action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    addAction(action);
+    windowKeys_ << action;
+    return action;
 }
 
 timecode::TimecodeAddress Form1::address(int firstField) const

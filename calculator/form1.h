@@ -27,6 +27,10 @@ public:
     explicit Form1(QWidget *parent = nullptr);
 
     std::int32_t totalOffset() const { return totalOffset_; }
+    // The keys that work in every window of the program: Ctrl+Q quits as Quit does,
+    // F1 opens the Instructions window as its menu entry does. Each window opened
+    // beside the calculator is given them too.
+    QList<QAction *> windowKeys() const { return windowKeys_; }
 
 signals:
     // The Options menu asks for a secondary window; whoever owns those opens it.
@@ -39,6 +43,8 @@ private:
     void buildLabels(QWidget *frame);
     void buildButtons(QWidget *frame);
     void buildMenu();
+    void buildKeys();
+    QAction *addWindowKey(const char *name, const QKeySequence &key);
 
     timecode::TimecodeAddress address(int firstField) const;
     void setCaption(const form1::CaptionState &state);
@@ -52,6 +58,7 @@ private:
     void fillAddress(int firstField, const QStringList &texts);
     void copyOffset();
 
+    QList<QAction *> windowKeys_;
     std::array<AddressField *, 8> address_{};
     std::array<QLineEdit *, 4> offset_{};
     QLabel *offsetCaption_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "offsetfield.h"
 
+#include "contextmenukey.h"
 #include "fonts.h"
 #include "timecodeclipboard.h"
 
@@ -27,6 +28,15 @@ OffsetField::OffsetField(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(this, &QLineEdit::textChanged, this, &OffsetField::fitText);
+}
+
+void OffsetField::keyPressEvent(QKeyEvent *event)
+{
+    if (opensContextMenu(this, *event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void OffsetField::contextMenuEvent(QContextMenuEvent *event)

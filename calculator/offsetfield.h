@@ -16,6 +16,7 @@ signals:
     void copyOffsetRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:

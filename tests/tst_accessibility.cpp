@@ -9,6 +9,8 @@
 #include "textsegments.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -49,6 +51,34 @@ Answer ask(QAccessibleTextInterface *text, Side side, QAccessible::TextBoundaryT
     return answer;
 }
 
+int distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// The pixels of a widget's text as drawn: nearer its text colour than the colour most
+// of the widget shows.
+QList<QPoint> inkOf(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    const QRgb ground = std::max_element(counts.cbegin(), counts.cend()).key();
+    const QRgb text = widget->palette().color(widget->foregroundRole()).rgb();
+    QList<QPoint> ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (distance(image.pixel(x, y), text) < distance(image.pixel(x, y), ground))
+                ink << QPoint(x, y);
+        }
+    }
+    return ink;
+}
+
 QAccessibleInterface *accessibleOf(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -83,6 +113,8 @@ private slots:
     void addressFieldEditsFollowThePasteRules();
     void overLimitEditAnswersBeforeTheWarning();
     void offsetAndResetAreAnnounced();
+    void charactersStandWhereTheyAreDrawn_data();
+    void charactersStandWhereTheyAreDrawn();
 
 private:
     QStringList offsetTexts() const;
@@ -390,6 +422,92 @@ void TestAccessibility::offsetAndResetAreAnnounced()
              QStringLiteral("1 hour 0 minutes 0 seconds 0 frames"));
     QTRY_VERIFY(!static_cast<QWidget *>(announcer(form)->object())->isVisible());
 #endif
+}
+
+void TestAccessibility::charactersStandWhereTheyAreDrawn_data()
+{
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("text"); // set into a field first; none for a label
+    QTest::newRow("left-aligned field") << QByteArray() << QByteArray("MasterHours") << "12";
+    QTest::newRow("centred field") << QByteArray() << QByteArray("MasterMinutes") << "34";
+    QTest::newRow("one digit") << QByteArray() << QByteArray("SlaveFrames") << "7";
+    QTest::newRow("offset field") << QByteArray() << QByteArray("OffsetMinutes") << "40";
+    QTest::newRow("offset drawn smaller") << QByteArray() << QByteArray("OffsetHours") << "100";
+    QTest::newRow("caption") << QByteArray() << QByteArray("Label1") << QString();
+    QTest::newRow("caption of two words") << QByteArray() << QByteArray("Label2") << QString();
+    QTest::newRow("unit") << QByteArray() << QByteArray("Label13") << QString();
+    QTest::newRow("separator") << QByteArray() << QByteArray("Label4") << QString();
+    QTest::newRow("credit, a word a line")
+        << QByteArray("About") << QByteArray("Label1") << QString();
+    QTest::newRow("step, wrapped")
+        << QByteArray("Instructions") << QByteArray("lblInstructions") << QString();
+    QTest::newRow("note, wrapped centred")
+        << QByteArray("Instructions") << QByteArray("Label5") << QString();
+}
+
+// Every character's rectangle holds some of what is drawn of it, the rectangles together
+// hold all of the text as drawn, and the point at each one's centre is that character's.
+void TestAccessibility::charactersStandWhereTheyAreDrawn()
+{
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+    QWidget *within = form;
+    if (!window.isEmpty()) {
+        form->findChild<QAction *>(window)->trigger();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto opened = std::find_if(windows.cbegin(), windows.cend(), [](QWidget *shown) {
+            return shown->isVisible() && shown->objectName().startsWith(QLatin1String("frm"));
+        });
+        QVERIFY(opened != windows.cend());
+        within = *opened;
+    }
+    QWidget *widget = within->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        edit->setText(text);
+        edit->setCursorPosition(int(text.size()) / 2);
+    }
+    // With the focus on Figure no field draws its caret or a selection.
+    form->findChild<QWidget *>("Figure")->setFocus(Qt::TabFocusReason);
+    const QList<QPoint> ink = inkOf(widget);
+    QVERIFY(!ink.isEmpty());
+
+    QAccessibleTextInterface *accessible = accessibleOf(widget)->textInterface();
+    const int count = accessible->characterCount();
+    QVERIFY(count > 0);
+    const QString whole = accessible->text(0, count);
+    QList<QRect> rects;
+    for (int offset = 0; offset < count; ++offset) {
+        const QRect global = accessible->characterRect(offset);
+        const QRect rect(widget->mapFromGlobal(global.topLeft()), global.size());
+        const QString where = QStringLiteral("%1 at %2: %3,%4 %5x%6")
+                                  .arg(whole)
+                                  .arg(offset)
+                                  .arg(rect.x())
+                                  .arg(rect.y())
+                                  .arg(rect.width())
+                                  .arg(rect.height());
+        if (whole[offset].isSpace())
+            continue; // a space at a line's end may be drawn nowhere
+        QVERIFY2(!rect.isEmpty() && widget->rect().contains(rect), qPrintable(where));
+        QVERIFY2(std::any_of(ink.cbegin(), ink.cend(),
+                             [&](const QPoint &point) { return rect.contains(point); }),
+                 qPrintable(where + " holds nothing drawn"));
+        QCOMPARE(accessible->offsetAtPoint(global.center()), offset);
+        rects << rect;
+    }
+    for (const QPoint &point : ink) {
+        const bool held = std::any_of(rects.cbegin(), rects.cend(), [&](const QRect &rect) {
+            return rect.adjusted(-1, -1, 1, 1).contains(point);
+        });
+        QVERIFY2(held, qPrintable(QStringLiteral("%1: drawn at %2,%3 outside every character")
+                                      .arg(whole)
+                                      .arg(point.x())
+                                      .arg(point.y())));
+    }
+    QCOMPARE(accessible->offsetAtPoint(widget->mapToGlobal(QPoint(-3, -3))), -1);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -53,6 +53,8 @@ private slots:
     void pasteOfFilesOrLinksRefused_data();
     void pasteOfFilesOrLinksRefused();
     void offsetFieldsTakeNoTyping();
+    void keysOpenTheContextMenuAtTheCaret_data();
+    void keysOpenTheContextMenuAtTheCaret();
 
     void typingRightAfterStart();
     void tabInAndType();
@@ -394,6 +396,46 @@ void TestAddressFields::offsetFieldsTakeNoTyping()
     QCOMPARE(QApplication::focusWidget(), offset);
     QTest::keyClicks(offset, "99");
     QCOMPARE(offset->text(), QStringLiteral("00"));
+    QVERIFY(answerer->seen.isEmpty());
+}
+
+void TestAddressFields::keysOpenTheContextMenuAtTheCaret_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("entry"); // the entry of the field's own
+    QTest::addColumn<int>("caret");
+    for (const char *name : {"MasterHours", "SlaveFrames"})
+        QTest::addRow("%s", name) << QByteArray(name) << "Copy &Address" << 1;
+    QTest::newRow("OffsetMinutes") << QByteArray("OffsetMinutes") << "Copy &Offset" << 2;
+}
+
+// Shift+F10 opens the menu at the caret, as the platform opens it for the Menu key, and
+// changes nothing in the field; twice over, the menu closed in between.
+void TestAddressFields::keysOpenTheContextMenuAtTheCaret()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, entry);
+    QFETCH(int, caret);
+    QLineEdit *target = field(name);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(target));
+    QCOMPARE(QApplication::focusWidget(), target);
+    target->setCursorPosition(caret);
+    const QPoint at =
+        target->mapToGlobal(target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    for (int time = 0; time < 2; ++time) {
+        QTest::keyClick(form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts << action->text();
+        QVERIFY2(texts.contains(entry), qPrintable(texts.join(u'|')));
+        QCOMPARE(menu->pos(), at);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(target->text(), QStringLiteral("00"));
+        QCOMPARE(target->cursorPosition(), caret);
+    }
     QVERIFY(answerer->seen.isEmpty());
 }
 

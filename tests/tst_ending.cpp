@@ -77,6 +77,7 @@ private slots:
     void calculatorClosedFirstWaitsForLastWindow_data();
     void calculatorClosedFirstWaitsForLastWindow();
     void secondaryClosedFirstLeavesCalculatorRunning();
+    void keysWorkOnceTheCalculatorHasClosed();
 };
 
 void TestEnding::initTestCase()
@@ -90,6 +91,9 @@ void TestEnding::quitClosesEveryWindow_data()
     QTest::newRow("mouse") << "mouse";
     QTest::newRow("space") << "space";
     QTest::newRow("enter") << "enter";
+    QTest::newRow("ctrl+q, calculator") << "ctrl+q, Form1";
+    QTest::newRow("ctrl+q, instructions") << "ctrl+q, frmInstructions";
+    QTest::newRow("ctrl+q, about") << "ctrl+q, frmAboutBox";
 }
 
 void TestEnding::quitClosesEveryWindow()
@@ -104,7 +108,11 @@ void TestEnding::quitClosesEveryWindow()
     LoopRun loop({[&] {
         QVERIFY(topLevel("frmInstructions") && topLevel("frmAboutBox"));
         reactivate(&form);
-        if (how == "mouse") {
+        if (how.startsWith("ctrl+q")) {
+            QWidget *window = topLevel(how.section(u' ', 1).toLatin1());
+            showAndActivate(window);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        } else if (how == "mouse") {
             click(quit);
         } else {
             quit->setFocus(Qt::TabFocusReason);
@@ -158,6 +166,33 @@ void TestEnding::secondaryClosedFirstLeavesCalculatorRunning()
     QVERIFY(loop.run());
     QCOMPARE(loop.stepsRun, 2);
     QVERIFY(calculatorStillUp);
+}
+
+// With only the About window left, F1 opens an Instructions window that keeps the
+// program running by itself, and Ctrl+Q ends it there.
+void TestEnding::keysWorkOnceTheCalculatorHasClosed()
+{
+    const std::unique_ptr<Form1> calculator = assembly::calculator();
+    Form1 &form = *calculator;
+    showAndActivate(&form);
+    form.findChild<QAction *>("About")->trigger();
+    bool instructionsAlone = false;
+    LoopRun loop({[&] { form.windowHandle()->close(); },
+                  [&] {
+                      showAndActivate(topLevel("frmAboutBox"));
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+                  },
+                  [&] { topLevel("frmAboutBox")->windowHandle()->close(); },
+                  [&] {
+                      QWidget *instructions = topLevel("frmInstructions");
+                      instructionsAlone = instructions && !form.isVisible();
+                      showAndActivate(instructions);
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+                  }});
+    QVERIFY2(loop.run(), "the event loop kept running after Ctrl+Q");
+    QCOMPARE(loop.stepsRun, 4);
+    QVERIFY(instructionsAlone);
+    QVERIFY(!topLevel("frmInstructions"));
 }
 
 QTEST_MAIN(TestEnding)

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,8 +24,9 @@ private slots:
     void okButtonClosesAndDiscards_data();
     void okButtonClosesAndDiscards();
     void aboutTitleBarCloseDiscards();
-    void escapeDoesNothing_data();
-    void escapeDoesNothing();
+    void f1OpensInstructionsFromEveryWindow_data();
+    void f1OpensInstructionsFromEveryWindow();
+    void keysStandBesideTheirControls();
     void onlyTheButtonTakesFocus_data();
     void onlyTheButtonTakesFocus();
     void toolWindowFlags();
@@ -34,13 +36,14 @@ private slots:
     void calculatorIconSizes_data();
     void calculatorIconSizes();
     void aboutTexts();
-    void spokenOfAsWindowsByTheirCaptions_data();
-    void spokenOfAsWindowsByTheirCaptions();
+    void spokenOfAsDialogsByTheirCaptions_data();
+    void spokenOfAsDialogsByTheirCaptions();
     void keptWithTheCalculator_data();
     void keptWithTheCalculator();
 
 private:
     QWidget *choose(const char *entry, const char *window);
+    QStringList fieldTexts() const;
     static QWidget *topLevel(const char *name);
     static int countTopLevels(const char *name);
 
@@ -79,6 +82,14 @@ int TestWindows::countTopLevels(const char *name)
     for (QWidget *window : QApplication::topLevelWidgets())
         count += window->objectName() == QLatin1String(name);
     return count;
+}
+
+QStringList TestWindows::fieldTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit *field : form->findChildren<QLineEdit *>())
+        texts << field->text();
+    return texts;
 }
 
 // Picks an entry of the Options menu with its access keys, then waits for the window.
@@ -126,7 +137,7 @@ void TestWindows::okButtonClosesAndDiscards_data()
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QString>("how");
-    for (const char *how : {"mouse", "space", "enter", "return"}) {
+    for (const char *how : {"mouse", "space", "enter", "return", "escape"}) {
         QTest::addRow("instructions, %s", how)
             << QByteArray("Instructions") << QByteArray("frmInstructions")
             << QByteArray("cmdInstructions") << how;
@@ -149,9 +160,10 @@ void TestWindows::okButtonClosesAndDiscards()
     if (how == "mouse") {
         QTest::mouseClick(opened->windowHandle(), Qt::LeftButton, {}, windowPos(ok));
     } else {
-        const Qt::Key key = how == "space"   ? Qt::Key_Space
-                            : how == "enter" ? Qt::Key_Enter
-                                             : Qt::Key_Return;
+        const Qt::Key key = how == "space"    ? Qt::Key_Space
+                            : how == "enter"  ? Qt::Key_Enter
+                            : how == "escape" ? Qt::Key_Escape
+                                              : Qt::Key_Return;
         QTest::keyClick(ok, key);
     }
     QTRY_VERIFY(!opened); // deleted, not just hidden
@@ -171,20 +183,55 @@ void TestWindows::aboutTitleBarCloseDiscards()
     QVERIFY(form->isVisible());
 }
 
-void TestWindows::escapeDoesNothing_data()
+void TestWindows::f1OpensInstructionsFromEveryWindow_data()
 {
-    menuOpensOneWindowInFront_data();
+    QTest::addColumn<QByteArray>("from");  // the window with the focus
+    QTest::addColumn<QByteArray>("focus"); // its widget that has it
+    QTest::newRow("calculator, address field") << QByteArray("Form1") << QByteArray("SlaveHours");
+    QTest::newRow("calculator, offset field") << QByteArray("Form1") << QByteArray("OffsetHours");
+    QTest::newRow("calculator, Figure") << QByteArray("Form1") << QByteArray("Figure");
+    QTest::newRow("about") << QByteArray("frmAboutBox") << QByteArray("OKButton");
+    QTest::newRow("instructions") << QByteArray("frmInstructions") << QByteArray("cmdInstructions");
 }
 
-void TestWindows::escapeDoesNothing()
+// F1 does what the Instructions entry does, wherever the focus is, and nothing else.
+void TestWindows::f1OpensInstructionsFromEveryWindow()
 {
-    QFETCH(QByteArray, entry);
-    QFETCH(QByteArray, window);
-    QWidget *opened = choose(entry, window);
-    QVERIFY(opened);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTest::qWait(0);
-    QVERIFY(topLevel(window) && topLevel(window)->isVisible());
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, focus);
+    if (from == "frmAboutBox")
+        QVERIFY(choose("About", from));
+    else if (from == "frmInstructions")
+        QVERIFY(choose("Instructions", from));
+    QWidget *window = from == "Form1" ? form : topLevel(from);
+    showAndActivate(window);
+    auto *target = window->findChild<QWidget *>(focus);
+    target->setFocus(Qt::TabFocusReason);
+    const QStringList before = fieldTexts();
+
+    QTest::keyClick(target, Qt::Key_F1);
+    QWidget *instructions = topLevel("frmInstructions");
+    QVERIFY(instructions);
+    QTRY_VERIFY(instructions->isActiveWindow());
+    QCOMPARE(countTopLevels("frmInstructions"), 1);
+    QCOMPARE(fieldTexts(), before);
+    QCOMPARE(form->totalOffset(), 0);
+    QVERIFY(window->isVisible());
+}
+
+// Each key is told where a user looks for it: Ctrl+Q on Quit, which a screen reader
+// reads as the button's description; the menu entries carry only their access keys.
+void TestWindows::keysStandBesideTheirControls()
+{
+    auto *quit = form->findChild<QPushButton *>("QuitButton");
+    QVERIFY2(quit->toolTip().contains(QStringLiteral("Ctrl+Q")), qPrintable(quit->toolTip()));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(quit);
+    QCOMPARE(accessible->text(QAccessible::Description), quit->toolTip());
+    for (const char *name : {"Instructions", "Hour1", "About"}) {
+        const QAction *entry = form->findChild<QAction *>(name);
+        QVERIFY(entry->shortcut().isEmpty());
+        QVERIFY(!entry->text().contains(u'\t'));
+    }
 }
 
 void TestWindows::onlyTheButtonTakesFocus_data()
@@ -331,12 +378,12 @@ void TestWindows::aboutTexts()
              QStringLiteral("What a handsome kid!"));
 }
 
-void TestWindows::spokenOfAsWindowsByTheirCaptions_data()
+void TestWindows::spokenOfAsDialogsByTheirCaptions_data()
 {
     addSecondaryWindowRows();
 }
 
-void TestWindows::spokenOfAsWindowsByTheirCaptions()
+void TestWindows::spokenOfAsDialogsByTheirCaptions()
 {
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, window);
@@ -345,7 +392,7 @@ void TestWindows::spokenOfAsWindowsByTheirCaptions()
     QVERIFY(opened);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(opened);
     QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
     QCOMPARE(accessible->text(QAccessible::Name), title);
     const QAccessibleInterface *ok = accessible->child(accessible->childCount() - 1);
     QVERIFY(ok && ok->object() == opened->findChild<QPushButton *>());

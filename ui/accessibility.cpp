@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 
+#include "textgeometry.h"
 #include "textsegments.h"
 
 #include <QAccessibleWidget>
@@ -70,6 +71,14 @@ public:
     Answering &operator=(const Answering &) = delete;
 };
 
+// A rectangle of widget's, where it stands on the screen; none stays none.
+QRect onScreen(const QWidget *widget, const QRect &rect)
+{
+    if (rect.isEmpty())
+        return {};
+    return {widget->mapToGlobal(rect.topLeft()), rect.size()};
+}
+
 // Qt's own answers to a text boundary question loop for ever at the end of a text
 // (6.4 and 6.8) or find no word there (6.11); these find the boundaries themselves.
 class TextAnswers : public QAccessibleTextInterface {
@@ -104,7 +113,15 @@ public:
         (void)offset;
         return {};
     }
-    QRect characterRect(int) const override { return {}; }
+    // The character drawn at point, where the rectangles of characterRect say.
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
 
 protected:
     virtual QString wholeText() const = 0;
@@ -199,9 +216,9 @@ public:
     }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(clamped(position)); }
-    int offsetAtPoint(const QPoint &point) const override
+    QRect characterRect(int offset) const override
     {
-        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+        return onScreen(edit(), textgeometry::characterRect(*edit(), offset));
     }
     void scrollToSubstring(int startIndex, int endIndex) override
     {
@@ -313,7 +330,10 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    int offsetAtPoint(const QPoint &) const override { return -1; }
+    QRect characterRect(int offset) const override
+    {
+        return onScreen(label(), textgeometry::characterRect(*label(), offset));
+    }
     void scrollToSubstring(int, int) override {}
 
 protected:
@@ -392,14 +412,16 @@ public:
 };
 
 // Qt speaks of a top-level widget that is no main window or dialog as a mere
-// client area; the secondary windows are windows, announced by their captions.
+// client area. The secondary windows are dialogs to assistive tools, announced by
+// their captions: a screen reader reads a dialog's texts as it opens, as it reads
+// a message box, and a frame's not at all.
 QAccessibleInterface *programInterface(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("SecondaryWindow"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
     if (className == QLatin1String("QWidget") &&
         object->objectName() == QLatin1String(AnnouncerName))
         return new QAccessibleWidget(widget, QAccessible::Notification);

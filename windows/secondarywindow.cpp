@@ -2,6 +2,7 @@
 
 #include "secondarywindow.h"
 
+#include <QKeyEvent>
 #include <QWindow>
 
 SecondaryWindow::SecondaryWindow(Qt::WindowFlags titleBarHints)
@@ -16,4 +17,13 @@ void SecondaryWindow::setOwner(QWidget *owner)
 {
     winId(); // the window system is told with the native window, made here if need be
     windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -17,4 +17,8 @@ public:
     // of its own. Qt leaves such a window out of the last-window-closed count, so it
     // is let go (nullptr) once its owner has closed.
     void setOwner(QWidget *owner);
+
+protected:
+    // Escape closes the window, as its button does.
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -293,12 +293,13 @@ class Desktop:
 
     # -- the program ---------------------------------------------------------------
 
-    def launch(self, executable, env=None, log=None):
+    def launch(self, executable, env=None, log=None, args=()):
         """Starts the program; env adds to the desktop's environment (QT_QPA_PLATFORMTHEME,
-        GTK_THEME, ...), log names the file for its output, else the desktop's shared log."""
+        GTK_THEME, ...), log names the file for its output, else the desktop's shared log,
+        and args are its command line."""
         log = log or os.path.join(self.workdir.name, "tallyframe.log")
         with open(log, "ab") as output:
-            process = self._spawn([executable], env={**self.env, **(env or {})},
+            process = self._spawn([executable, *args], env={**self.env, **(env or {})},
                                   stdout=output, stderr=output)
         return Program(self, process, float((env or {}).get("QT_SCALE_FACTOR", 1)))
 
@@ -503,8 +504,8 @@ class CalculatorTestCase(unittest.TestCase):
     """A test of the program on a desktop its module shares: start() runs it afresh
     with the calculator up and active, and it is ended after the test."""
 
-    def start(self, desktop, env=None):
-        self.program = desktop.launch(EXECUTABLE, env=env)
+    def start(self, desktop, env=None, args=()):
+        self.program = desktop.launch(EXECUTABLE, env=env, args=args)
         self.addCleanup(desktop.end, self.program.process)
         self.calculator = self.program.window("Tallyframe")
         self.program.activate("Tallyframe")
@@ -670,7 +671,7 @@ class ScreenReader:
     settings daemon; what it would say is read from its debug log (there is no
     speech server to say it)."""
 
-    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'")
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'", re.DOTALL)
 
     def __init__(self, desktop):
         self.desktop = desktop
@@ -713,7 +714,8 @@ class ScreenReader:
         """Everything spoken so far, one utterance an entry."""
         try:
             with open(self.log, encoding="utf-8", errors="replace") as log:
-                return self.SPEECH.findall(log.read())
+                # An utterance of several lines goes on indented on the next lines.
+                return [re.sub(r"\n\s*", " ", said) for said in self.SPEECH.findall(log.read())]
         except FileNotFoundError:
             return []
 

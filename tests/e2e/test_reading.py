@@ -1,0 +1,198 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""End-to-end: what a screen reader and a magnifier read of Tallyframe on an X desktop.
+Orca reads the About and Instructions windows whole as they open, its flat review
+reads the values in the fields, the offset among them, and every character of a
+field stands where it is drawn, at scales 1 and 2."""
+import os
+import sys
+import unittest
+
+import pyatspi
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import (  # noqa: E402
+    CalculatorTestCase, Desktop, ScreenReader, module_desktop, trigger, wait_for)
+
+INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."
+desktop, setUpModule, tearDownModule = module_desktop(Desktop())
+
+
+def in_order(utterance, parts):
+    """Whether parts all stand in utterance, one after another."""
+    at = 0
+    for part in parts:
+        at = utterance.find(part, at)
+        if at < 0:
+            return False
+        at += len(part)
+    return True
+
+
+class ScreenReaderTestCase(CalculatorTestCase):
+    def setUp(self):
+        self.reader = ScreenReader(desktop)
+        self.addCleanup(self.reader.stop)
+        self.start(desktop)
+        self.reader.wait_to_say("Master hours")
+
+    def heard_after(self, keys):
+        """Presses keys; gives what is said from then on, once something is."""
+        heard = len(self.reader.said())
+        desktop.keys(*keys)
+        return heard
+
+
+class SpokenWindowsTest(ScreenReaderTestCase):
+    """Each window is read as it opens, its caption and then its texts, as Orca reads a
+    message box. The windows are opened by their menu entries' Press action, as a
+    screen reader's user may, and by F1."""
+
+    ABOUT_TEXTS = [ABOUT, "2026 The Tallyframe authors", "See the README"]
+    STEPS = [INSTRUCTIONS, "1. Enter Master Time Code Address.",
+             "2. Enter Slave Time Code Address.", "Tab between fields", '3. Click "Figure"',
+             'If you make a mistake, click "Reset" and start over.']
+
+    def wait_to_hear(self, parts, after):
+        try:
+            return wait_for(f"the screen reader to read {parts}", lambda: any(
+                in_order(line, parts) for line in self.reader.said()[after:]), timeout=30)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; it said {self.reader.said()[after:]}") from None
+
+    def test_about_read_as_it_opens(self):
+        heard = len(self.reader.said())
+        trigger(self.program, "About")
+        self.wait_to_hear(self.ABOUT_TEXTS, heard)
+        self.reader.wait_to_say("What a handsome kid! push button", after=heard)
+
+    def test_instructions_read_as_they_open_by_menu_and_by_f1(self):
+        heard = len(self.reader.said())
+        trigger(self.program, "Instructions")
+        self.wait_to_hear(self.STEPS, heard)
+        self.reader.wait_to_say("OK push button", after=heard)
+        heard = len(self.reader.said())
+        desktop.keys("Escape")
+        wait_for("the Instructions window to close", lambda: not desktop.window_ids(INSTRUCTIONS))
+        self.program.activate("Tallyframe")
+        self.reader.wait_to_say("Master hours", after=heard)
+        heard = len(self.reader.said())
+        desktop.keys("F1")
+        self.wait_to_hear(self.STEPS, heard)
+
+
+class FlatReviewTest(ScreenReaderTestCase):
+    """Orca's flat review (the keypad of its desktop layout) reads each row of fields as
+    their values, so the offset can be heard again at any time."""
+
+    def line_read(self, key, heard):
+        """What is read after the echo of the keypad key, past the Num Lock it turns on."""
+        echo = key[-1]
+
+        def probe():
+            said = self.reader.said()[heard:]
+            echoed = [i for i, line in enumerate(said) if line.strip() == echo]
+            if not echoed:
+                return None
+            return next((line for line in said[echoed[0] + 1:] if line != "num lock on"), None)
+        return wait_for(f"a line read after {key}", probe)
+
+    def test_rows_read_as_values(self):
+        program = self.program
+        desktop.keys("Tab", "3", "1", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "2", "2")
+        program.wait_for_text(self.field("Slave frames"), "22")
+        heard = len(self.reader.said())
+        self.figure()
+        self.wait_for_offset(["0", "30", "59", "8"])
+        self.reader.wait_to_say("0 hours 30 minutes 59 seconds 8 frames", after=heard)
+        self.reader.wait_to_say("Figure push button", after=heard)
+        heard = len(self.reader.said())
+        desktop.keys("KP_Subtract")  # into flat review
+        self.reader.wait_to_say("Entering flat review", after=heard)
+        rows = []
+        for key in ["KP_8"] + ["KP_9"] * 9:  # the line, then each next line
+            heard = len(self.reader.said())
+            desktop.keys(key)
+            rows.append(self.line_read(key, heard))
+            if "Quit" in rows[-1]:
+                break
+        self.assertIn("00 : 31 : 00 : 00 Figure", rows)
+        self.assertIn("00 : 00 : 00 : 22 Reset", rows)
+        self.assertEqual(rows[-1], "0 : 30 : 59 : 8 Quit")
+        self.assertFalse([row for row in rows if "hours" in row], rows)
+
+
+    def test_left_click_on_figure_figures(self):
+        """Orca's "left-click the current item" (KP_Divide) on Figure, flat review's
+        current item when the focus is on it, figures and shows the offset."""
+        program = self.program
+        desktop.keys("0", "1", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "5", "Tab")
+        program.wait_for_text(self.field("Slave frames"), "5")
+        self.wait_for_focus("Figure")
+        heard = len(self.reader.said())
+        desktop.keys("KP_Subtract")
+        self.reader.wait_to_say("Entering flat review", after=heard)
+        self.reader.wait_to_say("Figure", after=heard)
+        heard = len(self.reader.said())
+        desktop.keys("KP_Divide")
+        self.wait_for_offset(["0", "59", "59", "25"])
+        self.reader.wait_to_say("0 hours 59 minutes 59 seconds 25 frames", after=heard)
+
+
+class CharacterExtentsTest(CalculatorTestCase):
+    """getCharacterExtents gives the box each character is drawn in, and
+    getOffsetAtPoint the character drawn at a point, at scales 1 and 2."""
+
+    FIELDS = {"Master hours": "12", "Master minutes": "31", "Slave frames": "7"}
+
+    @staticmethod
+    def yellow(pixel):
+        r, g, b = pixel
+        return r > 110 and g > 110 and b < 100
+
+    def check_field(self, name, expected):
+        program = self.program
+        field = self.field(name)
+        program.wait_for_text(field, expected)
+        text = field.queryText()
+        x, y, width, height = program.box(field)
+        pixels = desktop.pixels((x, y, width, height))
+        ink = [(x + i % width, y + i // width) for i, pixel in enumerate(pixels)
+               if self.yellow(pixel)]
+        self.assertTrue(ink, name)
+        boxes = []
+        for offset in range(text.characterCount):
+            extents = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+            box = tuple(round(program.scale * value) for value in extents)
+            left, top, w, h = box
+            where = f"{name} {expected!r} at {offset}: {box} in {(x, y, width, height)}"
+            self.assertTrue(w > 0 and h > 0, where)
+            self.assertTrue(x <= left and left + w <= x + width and y <= top
+                            and top + h <= y + height, where)
+            self.assertTrue(any(left <= px < left + w and top <= py < top + h
+                                for px, py in ink), where + " holds nothing drawn")
+            centre = extents[0] + extents[2] // 2, extents[1] + extents[3] // 2
+            self.assertEqual(text.getOffsetAtPoint(*centre, pyatspi.DESKTOP_COORDS), offset,
+                             where)
+            boxes.append(box)
+        slack = round(program.scale)
+        outside = [(px, py) for px, py in ink if not any(
+            left - slack <= px < left + w + slack and top - slack <= py < top + h + slack
+            for left, top, w, h in boxes)]
+        self.assertFalse(outside, f"{name}: drawn outside every character's box {boxes}")
+        self.assertEqual(text.getOffsetAtPoint(x - 5, y - 5, pyatspi.DESKTOP_COORDS), -1)
+
+    def test_each_character_where_it_is_drawn(self):
+        for scale in ("1", "2"):
+            with self.subTest(scale=scale):
+                self.start(desktop, env={"QT_SCALE_FACTOR": scale})
+                desktop.keys("1", "2", "Tab", "3", "1", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab",
+                             "7", "Tab")  # the focus on Figure: no caret or selection drawn
+                self.wait_for_focus("Figure")
+                for name, expected in self.FIELDS.items():
+                    self.check_field(name, expected)
+                desktop.end(self.program.process)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
