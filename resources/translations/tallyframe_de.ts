@@ -49,15 +49,20 @@ Autoren</translation>
 <context>
     <name>AddressField</name>
     <message>
-        <location filename="../../calculator/addressfield.cpp" line="+295"/>
+        <location filename="../../calculator/addressfield.cpp" line="+318"/>
         <source>Copy &amp;Address</source>
         <translation>A&amp;dresse kopieren</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Not pasted: %1 has more digits than an address field holds</source>
+        <translation>Nicht eingefügt: %1 hat mehr Ziffern, als ein Adressfeld fasst</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message numerus="yes">
-        <location filename="../../calculator/form1.cpp" line="+48"/>
+        <location filename="../../calculator/form1.cpp" line="+53"/>
         <source>%n hour(s)</source>
         <extracomment>Spoken by a screen reader after Figure, as the first of four parts: &quot;1 hour 0 minutes 5 seconds 2 frames&quot;.</extracomment>
         <translation>
@@ -91,6 +96,11 @@ Autoren</translation>
             <numerusform>%n Frame</numerusform>
             <numerusform>%n Frames</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>End the program (%1)</source>
+        <translation>Programm beenden (%1)</translation>
     </message>
     <message>
         <location filename="../../calculator/form1layout.h" line="+36"/>
@@ -329,7 +339,7 @@ Autoren</translation>
 <context>
     <name>OffsetField</name>
     <message>
-        <location filename="../../calculator/offsetfield.cpp" line="+35"/>
+        <location filename="../../calculator/offsetfield.cpp" line="+45"/>
         <source>Copy &amp;Offset</source>
         <translation>&amp;Offset kopieren</translation>
     </message>

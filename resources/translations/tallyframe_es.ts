@@ -50,15 +50,20 @@ Tallyframe</translation>
 <context>
     <name>AddressField</name>
     <message>
-        <location filename="../../calculator/addressfield.cpp" line="+295"/>
+        <location filename="../../calculator/addressfield.cpp" line="+318"/>
         <source>Copy &amp;Address</source>
         <translation>Copiar dir&amp;ección</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Not pasted: %1 has more digits than an address field holds</source>
+        <translation>No se ha pegado: %1 tiene más dígitos de los que admite un campo de dirección</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message numerus="yes">
-        <location filename="../../calculator/form1.cpp" line="+48"/>
+        <location filename="../../calculator/form1.cpp" line="+53"/>
         <source>%n hour(s)</source>
         <extracomment>Spoken by a screen reader after Figure, as the first of four parts: &quot;1 hour 0 minutes 5 seconds 2 frames&quot;.</extracomment>
         <translation>
@@ -92,6 +97,11 @@ Tallyframe</translation>
             <numerusform>%n fotograma</numerusform>
             <numerusform>%n fotogramas</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>End the program (%1)</source>
+        <translation>Salir del programa (%1)</translation>
     </message>
     <message>
         <location filename="../../calculator/form1layout.h" line="+36"/>
@@ -330,7 +340,7 @@ Tallyframe</translation>
 <context>
     <name>OffsetField</name>
     <message>
-        <location filename="../../calculator/offsetfield.cpp" line="+35"/>
+        <location filename="../../calculator/offsetfield.cpp" line="+45"/>
         <source>Copy &amp;Offset</source>
         <translation>Copiar &amp;desfase</translation>
     </message>

@@ -49,15 +49,20 @@ Tallyframe
 <context>
     <name>AddressField</name>
     <message>
-        <location filename="../../calculator/addressfield.cpp" line="+295"/>
+        <location filename="../../calculator/addressfield.cpp" line="+318"/>
         <source>Copy &amp;Address</source>
         <translation>アドレスをコピー(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Not pasted: %1 has more digits than an address field holds</source>
+        <translation>貼り付けできません: %1 はアドレス欄の桁数を超えています</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message numerus="yes">
-        <location filename="../../calculator/form1.cpp" line="+48"/>
+        <location filename="../../calculator/form1.cpp" line="+53"/>
         <source>%n hour(s)</source>
         <extracomment>Spoken by a screen reader after Figure, as the first of four parts: &quot;1 hour 0 minutes 5 seconds 2 frames&quot;.</extracomment>
         <translation>
@@ -87,6 +92,11 @@ Tallyframe
         <translation>
             <numerusform>%n フレーム</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>End the program (%1)</source>
+        <translation>プログラムを終了 (%1)</translation>
     </message>
     <message>
         <location filename="../../calculator/form1layout.h" line="+36"/>
@@ -325,7 +335,7 @@ Tallyframe
 <context>
     <name>OffsetField</name>
     <message>
-        <location filename="../../calculator/offsetfield.cpp" line="+35"/>
+        <location filename="../../calculator/offsetfield.cpp" line="+45"/>
         <source>Copy &amp;Offset</source>
         <translation>オフセットをコピー(&amp;O)</translation>
     </message>
