@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -150,6 +153,26 @@ inline void enter(QLineEdit *target)
     before->setFocus(Qt::TabFocusReason);
     QTest::keyClick(before, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), target);
+}
+
+// The entries of target's context menu, opened as a right click opens it and closed
+// again; none if it does not open.
+inline QStringList contextMenuTexts(QLineEdit *target)
+{
+    QStringList texts;
+    QTimer::singleShot(0, target, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                texts << action->text();
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
+                            target->mapToGlobal(target->rect().center()));
+    QApplication::sendEvent(target, &event);
+    if (!QTest::qWaitFor([&] { return !texts.isEmpty(); }))
+        return {};
+    return texts;
 }
 
 // What the tests of the calculator window share: before each test a new calculator,

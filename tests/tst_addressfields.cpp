@@ -277,18 +277,7 @@ void TestAddressFields::contextMenuNamesOnlyKeysThatWork()
 {
     QLineEdit *hours = field("SlaveHours");
     enter(hours);
-    QStringList texts;
-    QTimer::singleShot(0, this, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (QAction *action : menu->actions())
-                texts << action->text();
-            menu->close();
-        }
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, hours->rect().center(),
-                            hours->mapToGlobal(hours->rect().center()));
-    QApplication::sendEvent(hours, &event);
-    QTRY_VERIFY(!texts.isEmpty());
+    const QStringList texts = contextMenuTexts(hours);
     QCOMPARE(texts,
              (QStringList{"&Undo", "&Redo", "", "Cu&t\tShift+Del", "&Copy\tCtrl+Ins",
                           "Copy &Address", "&Paste\tShift+Ins", "Delete", "", "Select All"}));

@@ -37,7 +37,6 @@ private slots:
 
 private:
     QString catalogue(const char *context, const char *source, int n = -1) const;
-    QStringList contextMenuTexts(QLineEdit *target);
     QWidget *open(const char *entry, const char *window);
 
     QString expected;
@@ -298,24 +297,6 @@ void TestTranslations::everyTextShowsWhole()
     }
     QVERIFY(seen > 1);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-}
-
-QStringList TestTranslations::contextMenuTexts(QLineEdit *target)
-{
-    QStringList texts;
-    QTimer::singleShot(0, this, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (QAction *action : menu->actions())
-                texts << action->text();
-            menu->close();
-        }
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
-                            target->mapToGlobal(target->rect().center()));
-    QApplication::sendEvent(target, &event);
-    if (!QTest::qWaitFor([&] { return !texts.isEmpty(); }, 1000))
-        return {};
-    return texts;
 }
 
 QTEST_MAIN(TestTranslations)
