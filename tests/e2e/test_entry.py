@@ -100,10 +100,10 @@ class PasteTest(EntryTest):
                 self.wait_for_field("Master hours", shown)
                 if warns:
                     self.dismiss_warning()
-                else:
-                    time.sleep(0.3)
-                    self.assertEqual(self.warning_box(), [])
+                # Figure answers only once the paste before it is handled, and not at all
+                # behind a warning box.
                 self.assertEqual(self.figure_matches_the_model(), [shown, "0", "0", "0"])
+                self.assertEqual(self.warning_box(), [])
 
     def test_shift_insert(self):
         self.pastes_count_as_they_look(self.paste_by_shift_insert)
@@ -158,16 +158,18 @@ class DropTest(EntryTest):
         desktop.keys("Delete")
         self.wait_for_field("Master minutes", "")
         title = "Files"
-        source = desktop._spawn([sys.executable, os.path.join(os.path.dirname(__file__),
-                                                              "dragsource.py"), title, text, uri],
-                                env=desktop.env)
+        source = desktop.spawn_logged("dragsource", [
+            sys.executable, os.path.join(os.path.dirname(__file__), "dragsource.py"), title,
+            text, uri])
         self.addCleanup(desktop.end, source)
         window = wait_for("the window to drag from", lambda: desktop.window_ids(title))[0]
         desktop.xdotool("windowmove", "--sync", window, 700, 500)
-        time.sleep(0.3)
+        self.addCleanup(desktop.xdotool, "mouseup", 1)
         start = (780, 550)
         end = self.program.centre(self.field("Master minutes"))
         desktop.xdotool("mousemove", "--sync", *start, "mousedown", 1)
+        # At a hand's pace: GTK's drag source tells nobody when the target has answered
+        # where the drag is, and lets go of a drag let go of before that.
         for step in range(1, 11):
             x = start[0] + (end[0] - start[0]) * step // 10
             y = start[1] + (end[1] - start[1]) * step // 10
@@ -175,7 +177,7 @@ class DropTest(EntryTest):
             time.sleep(0.05)
         time.sleep(0.3)
         desktop.xdotool("mouseup", 1)
-        time.sleep(0.5)
+        wait_for("the drag to end", lambda: "ended" in desktop.printed("dragsource").split())
 
     def test_text_dropped_is_pasted(self):
         self.drag_to_minutes("12", "")
@@ -183,7 +185,6 @@ class DropTest(EntryTest):
 
     def test_file_dropped_is_refused(self):
         self.drag_to_minutes("15", "file:///tmp/15")
-        time.sleep(0.5)
         self.assertEqual(self.program.text(self.field("Master minutes")), "")
 
 
@@ -215,13 +216,15 @@ class ClickInTest(EntryTest):
         desktop.keys("Tab", "Tab")
         wait_for("Master seconds to have the focus",
                  lambda: self.program.focused().name == "Master seconds")
-        time.sleep(0.3)
+        focused = self.program.box(self.field("Master seconds"))
+        # Drawn with the focus, so drawn after the fields the focus passed through.
+        wait_for("Master seconds to be drawn focused", lambda: desktop.pixels(focused)
+                 != desktop.pixels(self.program.box(self.field("Slave seconds"))))
         for left, never in (("Master hours", "Slave hours"), ("Master minutes", "Slave minutes")):
             with self.subTest(field=left):
                 box, other = self.program.box(self.field(left)), self.program.box(self.field(never))
                 self.assertEqual(box[2:], other[2:])
                 self.assertEqual(desktop.pixels(box), desktop.pixels(other))
-        focused = self.program.box(self.field("Master seconds"))
         self.assertNotEqual(desktop.pixels(focused),
                             desktop.pixels(self.program.box(self.field("Slave seconds"))))
 

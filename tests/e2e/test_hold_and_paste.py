@@ -5,7 +5,6 @@ nothing, on the real X desktop."""
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 from Xlib import X, display
@@ -55,7 +54,8 @@ class HoldTest(ProgramTest):
     def popup_during_hold(self, button, open_popup):
         self.hold(button)
         open_popup()
-        time.sleep(0.3)  # the menu is up and has the mouse
+        # Shown before the button comes up, once the menu has taken the mouse.
+        self.wait_for_offset(["0", "0", "0", "5"])
         desktop.xdotool("mouseup", button)
         desktop.keys("Escape")
         self.wait_for_offset(["0", "0", "0", "5"])

@@ -4,7 +4,6 @@
 address or the offset copied out as one, read back from the X clipboard."""
 import os
 import sys
-import time
 import unittest
 
 import pyatspi
@@ -108,10 +107,9 @@ class PasteTest(WholeTimecodeTestCase):
         self.dismiss_warning()
         self.wait_for_texts(ADDRESS[:4], ["01", "75", "03", "04"])
         self.wait_for_focus("Master seconds")
-        time.sleep(0.3)
-        self.assertEqual(self.warning_box(), [])  # the other fields passed
-        self.figure()
+        self.figure()  # answers only once no other warning box is up
         self.wait_for_texts(OFFSET, ["2", "15", "3", "4"])  # 75 minutes counted
+        self.assertEqual(self.warning_box(), [])  # the other fields passed
 
     def test_other_pastes_keep_to_the_field(self):
         desktop.keys("Tab")
