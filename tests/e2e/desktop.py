@@ -7,15 +7,14 @@ accessibility bus switched on, launches the real tallyframe executable, drives i
 with real X input through xdotool, and reads it back through AT-SPI the way a
 screen reader does. Every process it starts is ended when the desktop closes.
 """
-import math
 import os
 import re
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
-from fractions import Fraction
 
 import pyatspi
 from Xlib import X
@@ -38,35 +37,6 @@ PALETTES = {
     "Adwaita:dark": {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"},
 }
 YELLOW, RED = (255, 255, 0), (255, 0, 0)  # the OFFSET caption's colours, whatever the palette
-
-
-FRAMES_PER_HOUR, FRAMES_PER_MINUTE, FRAMES_PER_SECOND = 108000, 1800, 30
-INT32_MAX = 2**31 - 1
-
-
-# -- the independent model of how Figure reads the fields, in exact fractions ---------
-
-def spelled_value(text):
-    """A number is one or more ASCII digits with at most one decimal point; else 0."""
-    if re.fullmatch(r"[0-9]*\.?[0-9]*", text) and text.strip("."):
-        return Fraction(text)
-    return Fraction(0)
-
-
-def frames_of(texts):
-    hours, minutes, seconds, frames = (spelled_value(t) for t in texts)
-    return (hours * FRAMES_PER_HOUR + minutes * FRAMES_PER_MINUTE
-            + seconds * FRAMES_PER_SECOND + frames)
-
-
-def expected_offset(address_texts):
-    """|floor(master) - slave| rounded half to even, split into the four texts."""
-    difference = abs(math.floor(frames_of(address_texts[:4])) - frames_of(address_texts[4:]))
-    total = min(round(difference), INT32_MAX)  # a Fraction rounds halves to even
-    hours, rest = divmod(total, FRAMES_PER_HOUR)
-    minutes, rest = divmod(rest, FRAMES_PER_MINUTE)
-    seconds, frames = divmod(rest, FRAMES_PER_SECOND)
-    return [str(hours), str(minutes), str(seconds), str(frames)]
 
 
 class DesktopError(AssertionError):
@@ -163,7 +133,8 @@ class Desktop:
                              f" {', '.join(names) or 'none'}")
                 tree = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
                                       capture_output=True, text=True, timeout=WAIT)
-                windows = re.findall(r"^\s+(0x\w+ (?!\(has no name\)).*)$", tree.stdout, re.MULTILINE)
+                windows = re.findall(r"^\s+(0x\w+ (?!\(has no name\)).*)$", tree.stdout,
+                                     re.MULTILINE)
                 lines.append(f"named top-level windows: {' | '.join(windows) or 'none'}")
             except subprocess.TimeoutExpired:
                 lines.append(f"the X server on {self.env['DISPLAY']} does not answer")
@@ -560,7 +531,8 @@ class CalculatorTestCase(unittest.TestCase):
         return self.calculator.getState().contains(pyatspi.STATE_ACTIVE)
 
     def warning_box(self):
-        return [w for w in self.program.windows("Tallyframe") if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
+        return [w for w in self.program.windows("Tallyframe")
+                if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
 
     def dismiss_warning(self):
         wait_for("the warning box", self.warning_box)
@@ -577,6 +549,14 @@ class CalculatorTestCase(unittest.TestCase):
             self.program.desktop.keys("Menu")
         wait_for("the context menu", lambda: "tallyframe" in visible_windows(
             self.program.desktop, self.program.process.pid))
+
+
+class ProgramTestCase(CalculatorTestCase):
+    """A test that begins with the program just started on its module's desktop (the
+    module's global `desktop`), the calculator up and active."""
+
+    def setUp(self):
+        self.start(sys.modules[type(self).__module__].desktop)
 
 
 # -- colours as the eye and WCAG see them ----------------------------------------------
@@ -700,7 +680,10 @@ class ScreenReader:
             return wait_for(f"the screen reader to say {words!r}",
                             lambda: any(words in line for line in self.said()[after:]), timeout)
         except DesktopError as error:
-            raise DesktopError(f"{error}; it said {self.said()[after:]}") from None
+            code = self.process.poll()
+            state = "runs" if code is None else f"ended with status {code}"
+            raise DesktopError(f"{error}; it said {self.said()[after:]}; Orca {state} and"
+                               f" printed:\n{self.desktop.printed('orca')}") from None
 
     def stop(self):
         self.desktop.end(self.process)

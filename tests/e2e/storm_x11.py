@@ -38,8 +38,8 @@ from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, Desktop, DesktopError, OFFSET, expected_offset, own_selection, visible_windows,
-    wait_for)
+    ADDRESS, Desktop, DesktopError, OFFSET, own_selection, visible_windows, wait_for)
+from offsetmodel import expected_offset  # noqa: E402
 
 SECONDARY = ["Instructions", "Yeah, Yeah, Yeah..."]
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
@@ -284,7 +284,8 @@ class Storm:
             if target == "desktop":
                 x, y, w, h = self.program.box(self.calculator)
                 return (x + w + 20 + rng_x * 150) % 1000, (y + h + 20 + rng_y * 100) % 740
-            role = pyatspi.ROLE_PUSH_BUTTON if target in ("Figure", "Reset", "Quit") else pyatspi.ROLE_TEXT
+            role = (pyatspi.ROLE_PUSH_BUTTON if target in ("Figure", "Reset", "Quit")
+                    else pyatspi.ROLE_TEXT)
             found = self.centre_of(role, target)
             if found is None:
                 return None

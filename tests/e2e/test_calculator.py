@@ -11,15 +11,12 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, OFFSET, module_desktop, wait_for)
+    ADDRESS, Desktop, OFFSET, ProgramTestCase, module_desktop, wait_for)
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
-class CalculatorTest(CalculatorTestCase):
-    def setUp(self):
-        self.start(desktop)
-
+class CalculatorTest(ProgramTestCase):
     # -- cases -----------------------------------------------------------------------
 
     def test_keyboard_session_with_left_and_right_button(self):

@@ -11,20 +11,16 @@ import sys
 import time
 import unittest
 
-import pyatspi
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, expected_offset, own_selection,
-    module_desktop, visible_windows, wait_for)
+    ADDRESS, Desktop, ProgramTestCase, own_selection, module_desktop, visible_windows,
+    wait_for)
+from offsetmodel import expected_offset  # noqa: E402
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
-class EntryTest(CalculatorTestCase):
-    def setUp(self):
-        self.start(desktop)
-
+class EntryTest(ProgramTestCase):
     def click_field(self, name, button=1):
         self.program.click(self.field(name), button)
 
@@ -86,7 +82,7 @@ class PasteTest(EntryTest):
     def test_pasted_tenths_count_exactly(self):
         for pastes, expected in TENTHS:
             with self.subTest(pastes=pastes):
-                self.program.click(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Reset"))
+                self.program.click(self.button("Reset"))
                 self.wait_for_offset(["00"] * 4)
                 for name, data in pastes.items():
                     self.paste_by_shift_insert(name, data)
@@ -201,7 +197,7 @@ class ClickInTest(EntryTest):
 
     def test_after_reset(self):
         desktop.keys("1", "2")
-        self.program.click(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Reset"))
+        self.program.click(self.button("Reset"))
         self.wait_for_field("Master hours", "00")
         self.click_in_then_digit()
 
@@ -236,8 +232,8 @@ class ClickFloodTest(EntryTest):
     single click on Figure always computes."""
 
     def test_single_click_after_floods(self):
-        figure = self.program.centre(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Figure"))
-        reset = self.program.centre(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Reset"))
+        figure = self.program.centre(self.button("Figure"))
+        reset = self.program.centre(self.button("Reset"))
         for round_ in range(8):
             for x, y in (figure, reset, figure, reset):
                 desktop.xdotool("mousemove", "--sync", x, y)

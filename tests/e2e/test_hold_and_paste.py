@@ -11,15 +11,12 @@ from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, module_desktop, own_selection, wait_for)
+    ADDRESS, Desktop, ProgramTestCase, module_desktop, own_selection, wait_for)
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
-class ProgramTest(CalculatorTestCase):
-    def setUp(self):
-        self.start(desktop)
-
+class ProgramTest(ProgramTestCase):
     def empty_master_frames(self):
         """Selects Master frames by a double click and deletes its text."""
         x, y = self.program.centre(self.field("Master frames"))

@@ -10,7 +10,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, OFFSET, module_desktop, own_selection, read_selection,
+    ADDRESS, Desktop, OFFSET, ProgramTestCase, module_desktop, own_selection, read_selection,
     wait_for)
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
@@ -30,10 +30,7 @@ def address_for(position):
     return position + 1, 9 - position, position + 2, 8 - position
 
 
-class WholeTimecodeTestCase(CalculatorTestCase):
-    def setUp(self):
-        self.start(desktop)
-
+class WholeTimecodeTestCase(ProgramTestCase):
     def address_of(self, name):
         """The four field names of the address that the named field belongs to."""
         first = ADDRESS.index(name) // 4 * 4
