@@ -9,17 +9,25 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
     python3 python3-pyatspi python3-xlib xclip wmctrl desktop-file-utils appstream appstream-compose
-    dpkg-dev file binutils lintian devscripts librsvg2-bin man-db python3-debian weston
+    dpkg-dev file binutils lintian devscripts librsvg2-bin librsvg2-common libjxl-tools man-db python3-debian weston
     qt6-gtk-platformtheme x11-xkb-utils xkb-data libx11-data python3-gi gir1.2-gtk-3.0
     orca)
+# The fuzz build: clang, and its fuzzer runtime, which clang only recommends.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 usage() {
     cat <<'USAGE'
 usage: ./dev.sh COMMAND
 
   run         install what is missing, build a release build and open the calculator
-  test        install what is missing, build and run every test
+  test [WHERE...]
+              install what is missing, build and run every test: here, then in a
+              Debian 13 (trixie) and a Debian testing root (Qt 6.8, Qt 6.11)
+              made with debootstrap and kept in ~/.cache/tallyframe/roots;
+              WHERE is here, trixie or testing to run just those, or quick for
+              the widget tests alone
   build       build only
+  deps        install every package that building and testing need
   package     build the Debian package under build/release/
   screenshot  render the three windows to docs/*.png in a virtual X desktop
   bench       start-up and memory against the same window in stock Qt and a bare Qt
@@ -69,6 +77,48 @@ build() {
     cmake --build --preset "$preset" ${1:+--target} "$@"
 }
 
+release_name() { (. /etc/os-release && echo "${VERSION_CODENAME:-$ID}"); }
+qt_version() { dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | sed 's/[+~-].*//'; }
+verdict() { [ "$1" -eq 0 ] && echo passed || echo "FAILED (status $1)"; }
+
+# The whole suite on this machine, in the builds named (all three unless told): the
+# sanitizer build first, with the event storms, then the release build, then the
+# fuzz targets' short runs in the clang build.
+test_here() {
+    local presets=("$@")
+    [ ${#presets[@]} -gt 0 ] || presets=(asan release fuzz)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    if [[ " ${presets[*]} " == *" fuzz "* ]]; then
+        install_packages "${FUZZ_PACKAGES[@]}"
+    fi
+    local preset failed=0
+    for preset in "${presets[@]}"; do
+        build "$preset" || return 1
+    done
+    # The storm and the desktop tests mostly wait on their event loops: run them side by side.
+    local jobs
+    jobs=$(nproc)
+    [ "$jobs" -ge 6 ] || jobs=6
+    for preset in "${presets[@]}"; do
+        case "$preset" in
+        asan) echo "== widget tests, desktop tests and the event storms under the address, leak and undefined-behaviour sanitizers ($(release_name))" ;;
+        release) echo "== the widget, desktop and install tests on the release build ($(release_name))" ;;
+        fuzz) echo "== the fuzz targets against their models, built with clang ($(release_name))" ;;
+        esac
+        ctest --preset "$preset" -j "$jobs" || failed=1
+    done
+    return "$failed"
+}
+
+# The other releases' roots are made and entered as root.
+in_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        tests/releases/root.sh "$@"
+    else
+        sudo tests/releases/root.sh "$@"
+    fi
+}
+
 command=${1:-}
 case "$command" in
 run)
@@ -80,21 +130,48 @@ run)
     build release tallyframe
     exec ./build/release/app/tallyframe
     ;;
+deps)
+    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    ;;
 build)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}"
     build release
     ;;
 test)
-    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build release
-    build asan
-    # The storm and the desktop tests mostly wait on their event loops: run them side by side.
-    jobs=$(nproc)
-    [ "$jobs" -ge 6 ] || jobs=6
-    echo "== widget tests, desktop tests and the event storms under the address, leak and undefined-behaviour sanitizers"
-    ctest --preset asan -j "$jobs"
-    echo "== the widget, desktop and install tests on the release build"
-    ctest --preset release -j "$jobs"
+    shift
+    if [ "${1:-}" = quick ]; then
+        install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}"
+        build release
+        ctest --preset release -L widget -j "$(nproc)"
+        exit
+    fi
+    [ $# -gt 0 ] || set -- here trixie testing
+    results=()
+    failed=0
+    for where in "$@"; do
+        if [ "$where" = here ]; then
+            status=0
+            test_here || status=$?
+            results+=("$(release_name), Qt $(qt_version): $(verdict $status)")
+        else
+            echo "== the whole suite in the Debian $where root"
+            status=0
+            { in_root make "$where" && in_root run "$where" ./dev.sh test-here release; } || status=$?
+            results+=("$where, Qt $(in_root run "$where" ./dev.sh qt-version 2>/dev/null \
+                || echo unknown): $(verdict $status)")
+        fi
+        [ "$status" -eq 0 ] || failed=1
+    done
+    echo "== results"
+    printf '%s\n' "${results[@]}"
+    exit "$failed"
+    ;;
+test-here)
+    shift
+    test_here "$@"
+    ;;
+qt-version)
+    qt_version
     ;;
 package)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" file

@@ -192,13 +192,19 @@ void AddressField::showSelection(bool shown)
     const QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive,
                                            QPalette::Disabled};
     if (shown) {
-        QPalette::ResolveMask mask = palette.resolveMask();
-        for (const QPalette::ColorGroup group : groups) {
-            for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-                mask &= ~(QPalette::ResolveMask(1)
-                          << (int(role) + int(QPalette::NColorRoles) * int(group)));
+        // A palette of only the roles the field set itself, the highlight's left out,
+        // so that the window's highlight is inherited again.
+        QPalette own;
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorRole = QPalette::ColorRole(role);
+            if (colorRole == QPalette::Highlight || colorRole == QPalette::HighlightedText)
+                continue;
+            for (const QPalette::ColorGroup group : groups) {
+                if (palette.isBrushSet(group, colorRole))
+                    own.setBrush(group, colorRole, palette.brush(group, colorRole));
+            }
         }
-        palette.setResolveMask(mask); // inherited again
+        palette = own;
     } else {
         for (const QPalette::ColorGroup group : groups) {
             palette.setBrush(group, QPalette::Highlight, palette.brush(group, QPalette::Base));

@@ -6,47 +6,68 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 namespace exact {
 
-// One or more ASCII digits with at most one point, in tenths ("7" -> 70, ".5" -> 5,
-// "5." -> 50); anything else is 0.
+// Numbers beyond 10^12 are held there: far beyond any field, and no address of
+// held components overflows.
+inline constexpr std::int64_t heldTenths = 10'000'000'000'000;
+
+// One or more ASCII digits with at most one point.
+inline bool spellsNumber(QStringView text)
+{
+    int digits = 0, points = 0;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c == u'.')
+            ++points;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+// A number in tenths ("7" -> 70, ".5" -> 5, "5." -> 50), digits past the first after
+// the point dropped (two characters never leave more than one); anything else is 0.
 inline std::int64_t tenthsOf(QStringView text)
 {
-    std::int64_t whole = 0, fraction = 0;
-    int fractionDigits = 0, digits = 0, points = 0;
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9') {
-            ++digits;
-            if (points)
-                fraction = fraction * 10 + (c.unicode() - '0'), ++fractionDigits;
-            else
-                whole = whole * 10 + (c.unicode() - '0');
-        } else if (c == u'.') {
-            ++points;
-        } else {
-            return 0;
-        }
-    }
-    if (digits == 0 || points > 1)
+    if (!spellsNumber(text))
         return 0;
-    while (fractionDigits > 1) // two characters never leave more than one
-        fraction /= 10, --fractionDigits;
-    return whole * 10 + fraction;
+    std::int64_t whole = 0, tenth = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (const QChar c : text) {
+        const int digit = c.unicode() - '0';
+        if (c == u'.')
+            point = true;
+        else if (!point)
+            whole = std::min(whole * 10 + digit, heldTenths); // past the hold, stays past
+        else if (fractionDigits++ == 0)
+            tenth = digit;
+    }
+    return std::min(whole * 10 + tenth, heldTenths);
+}
+
+// An address's count in tenths of a frame, of its hours, minutes, seconds and frames
+// in tenths.
+inline std::int64_t frameTenths(const std::int64_t (&address)[4])
+{
+    const std::int64_t weights[] = {108000, 1800, 30, 1};
+    std::int64_t tenths = 0;
+    for (int i = 0; i < 4; ++i)
+        tenths += address[i] * weights[i];
+    return tenths;
 }
 
 // |floor(master) - slave| in frames, rounded half to even, of two addresses given
 // as hours, minutes, seconds and frames in tenths.
 inline std::int64_t offset(const std::int64_t (&master)[4], const std::int64_t (&slave)[4])
 {
-    const std::int64_t weights[] = {108000, 1800, 30, 1};
-    std::int64_t m = 0, s = 0;
-    for (int i = 0; i < 4; ++i) {
-        m += master[i] * weights[i];
-        s += slave[i] * weights[i];
-    }
+    const std::int64_t m = frameTenths(master), s = frameTenths(slave);
     const std::int64_t d = std::llabs(m / 10 * 10 - s); // m is never negative
     std::int64_t whole = d / 10;
     if (d % 10 > 5 || (d % 10 == 5 && whole % 2))

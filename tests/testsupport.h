@@ -3,17 +3,40 @@
 // Helpers shared by the widget tests.
 #pragma once
 
+#include "assembly.h"
+#include "form1.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
 
-// Answers every modal message box that opens while it lives, with the Enter key,
-// as a user would, and remembers what each box said.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0) && QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
+// Qt 6.8 steps through QTRY_*'s std::chrono timeout in an int, which -Wconversion
+// reports at every use; so may the others since 6.7, which took the timeout as a
+// duration, while 6.11 steps in the duration. Qt's macros, that warning silenced.
+#define TALLYFRAME_WITHOUT_CONVERSION_WARNING(...)                                                 \
+    do {                                                                                           \
+        _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wconversion\"")          \
+            __VA_ARGS__;                                                                           \
+        _Pragma("GCC diagnostic pop")                                                              \
+    } while (false)
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) TALLYFRAME_WITHOUT_CONVERSION_WARNING(QTRY_VERIFY_WITH_TIMEOUT(expr, 5s))
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected)                                                               \
+    TALLYFRAME_WITHOUT_CONVERSION_WARNING(QTRY_COMPARE_WITH_TIMEOUT(expr, expected, 5s))
+#endif
+
+// Answers every message box that is shown while it lives, with the Enter key, as a
+// user would, and remembers what each box said. It answers once the box's own event
+// loop runs, so a modal box is then the active modal widget, as it is to a user.
 class MessageBoxAnswerer : public QObject {
 public:
     struct Seen {
@@ -25,11 +48,7 @@ public:
         int openAtOnce;
     };
 
-    MessageBoxAnswerer()
-    {
-        connect(&timer_, &QTimer::timeout, this, &MessageBoxAnswerer::poll);
-        timer_.start(0);
-    }
+    MessageBoxAnswerer() { qApp->installEventFilter(this); }
 
     QList<Seen> seen;
     // Runs while a box is open, before it is answered.
@@ -42,13 +61,24 @@ public:
         return result;
     }
 
-private:
-    void poll()
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == answered_)
-            return;
-        answered_ = box;
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                QMetaObject::invokeMethod(
+                    this, [this, box = QPointer<QMessageBox>(box)] { answer(box); },
+                    Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void answer(QMessageBox *box)
+    {
+        if (!box || !box->isVisible())
+            return; // closed already, or the same showing told twice
         QStringList buttons;
         for (QAbstractButton *button : box->buttons())
             buttons << button->text();
@@ -57,13 +87,10 @@ private:
         int open = 0;
         for (QWidget *window : QApplication::topLevelWidgets())
             open += qobject_cast<QMessageBox *>(window) && window->isVisible();
-        seen.append({box->text(), box->windowTitle(), box->icon(), buttons, box->isModal(), open});
+        const bool modal = box->isModal() && QApplication::activeModalWidget() == box;
+        seen.append({box->text(), box->windowTitle(), box->icon(), buttons, modal, open});
         QTest::keyClick(box, Qt::Key_Enter);
-        answered_ = nullptr;
     }
-
-    QTimer timer_;
-    QMessageBox *answered_ = nullptr;
 };
 
 // Where a child's centre lies in its window, for the QWindow overloads of QTest's
@@ -115,3 +142,40 @@ inline void typeKeys(QWidget *window, const QString &keys)
         reactivate(window);
     }
 }
+
+// Tabs into the field from its neighbour, as a user would.
+inline void enter(QLineEdit *target)
+{
+    QWidget *before = target->previousInFocusChain();
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+// What the tests of the calculator window share: before each test a new calculator,
+// shown and active, an empty clipboard and an answerer for its warnings; after it,
+// neither is left.
+class CalculatorTest : public QObject {
+    Q_OBJECT
+
+protected:
+    QLineEdit *field(const QString &name) const { return form->findChild<QLineEdit *>(name); }
+
+    Form1 *form = nullptr;
+    MessageBoxAnswerer *answerer = nullptr;
+
+private slots:
+    void initTestCase() { assembly::setUp(); }
+    void init()
+    {
+        QApplication::clipboard()->clear();
+        answerer = new MessageBoxAnswerer;
+        form = assembly::calculator().release();
+        showAndActivate(form);
+    }
+    void cleanup()
+    {
+        delete form;
+        delete answerer;
+    }
+};

@@ -54,6 +54,7 @@ QAccessibleInterface *accessibleOf(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // The notification that carries announcements, if one has been made.
 QAccessibleInterface *announcer(QWidget *window)
 {
@@ -64,18 +65,15 @@ QAccessibleInterface *announcer(QWidget *window)
     }
     return nullptr;
 }
+#endif
 
 } // namespace
 
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public CalculatorTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void segments_data();
     void segments();
     void everyTextAnswersEveryBoundary();
@@ -87,30 +85,8 @@ private slots:
     void offsetAndResetAreAnnounced();
 
 private:
-    QLineEdit *field(const QString &name) const { return form->findChild<QLineEdit *>(name); }
     QStringList offsetTexts() const;
-
-    Form1 *form = nullptr;
-    MessageBoxAnswerer *answerer = nullptr;
 };
-
-void TestAccessibility::initTestCase()
-{
-    assembly::setUp();
-}
-
-void TestAccessibility::init()
-{
-    answerer = new MessageBoxAnswerer;
-    form = assembly::calculator().release();
-    showAndActivate(form);
-}
-
-void TestAccessibility::cleanup()
-{
-    delete form;
-    delete answerer;
-}
 
 QStringList TestAccessibility::offsetTexts() const
 {
@@ -376,8 +352,9 @@ void TestAccessibility::overLimitEditAnswersBeforeTheWarning()
     QCOMPARE(minutes->text(), QStringLiteral("75"));
 }
 
-// Figure and Reset are announced through a notification of no size that shows for an
-// instant; nothing on the screen changes.
+// Figure and Reset are announced wherever the focus is; nothing on the screen changes.
+// From Qt 6.8 on they are announcement events, which reach only a listening screen
+// reader: the desktop test hears them through Orca.
 void TestAccessibility::offsetAndResetAreAnnounced()
 {
     setFieldText(field("MasterHours"), QStringLiteral("1"));
@@ -386,25 +363,33 @@ void TestAccessibility::offsetAndResetAreAnnounced()
     setFieldText(field("SlaveFrames"), QStringLiteral("8"));
     QWidget *figure = form->findChild<QWidget *>("Figure");
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
+    QCOMPARE(field("OffsetFrames")->text(), QStringLiteral("22"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessibleInterface *notification = announcer(form);
     QVERIFY(notification);
     QCOMPARE(notification->text(QAccessible::Name),
              QStringLiteral("0 hours 31 minutes 34 seconds 22 frames"));
     QVERIFY(notification->object()->property("size").toSize().isEmpty());
+#endif
 
     QAccessibleInterface *frames = accessibleOf(field("OffsetFrames"));
     accessibleOf(form->findChild<QWidget *>("ResetButton"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(frames->text(QAccessible::Value), QStringLiteral("00"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(announcer(form)->text(QAccessible::Name), QStringLiteral("offset cleared"));
     QTRY_VERIFY(!static_cast<QWidget *>(announcer(form)->object())->isVisible());
+#endif
 
     setFieldText(field("MasterHours"), QStringLiteral("1"));
     accessibleOf(figure)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(frames->text(QAccessible::Value), QStringLiteral("0"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(announcer(form)->text(QAccessible::Name),
              QStringLiteral("1 hour 0 minutes 0 seconds 0 frames"));
     QTRY_VERIFY(!static_cast<QWidget *>(announcer(form)->object())->isVisible());
+#endif
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -37,13 +38,9 @@ Key x11(Qt::Key key, Qt::KeyboardModifiers modifiers, const char *text)
 
 Q_DECLARE_METATYPE(Key)
 
-class TestAddressFields : public QObject {
+class TestAddressFields : public CalculatorTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void keys_data();
     void keys();
     void inputMethodCommitsOnlyDigits_data();
@@ -81,33 +78,9 @@ private slots:
     void pasteKeepsOnlyWhatDraws();
 
 private:
-    QLineEdit *field(const char *name) const { return form->findChild<QLineEdit *>(name); }
     void press(QWidget *target, const Key &key);
-    void enter(QLineEdit *target);
     QString chooseFromContextMenu(QLineEdit *target, const QString &entry);
-
-    Form1 *form = nullptr;
-    MessageBoxAnswerer *answerer = nullptr;
 };
-
-void TestAddressFields::initTestCase()
-{
-    assembly::setUp();
-}
-
-void TestAddressFields::init()
-{
-    QApplication::clipboard()->clear();
-    answerer = new MessageBoxAnswerer;
-    form = assembly::calculator().release();
-    showAndActivate(form);
-}
-
-void TestAddressFields::cleanup()
-{
-    delete form;
-    delete answerer;
-}
 
 void TestAddressFields::press(QWidget *target, const Key &key)
 {
@@ -117,15 +90,6 @@ void TestAddressFields::press(QWidget *target, const Key &key)
     } else {
         QTest::keyClick(target, key.key, key.modifiers);
     }
-}
-
-// Tabs into the field from its neighbour, as a user would.
-void TestAddressFields::enter(QLineEdit *target)
-{
-    QWidget *before = target->previousInFocusChain();
-    before->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(before, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 void TestAddressFields::keys_data()

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 

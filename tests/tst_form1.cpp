@@ -55,13 +55,9 @@ const QColor FigureDarkBlue(0x00, 0x00, 0xAA);
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public CalculatorTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void startsCleared();
     void fieldsSpeakTheirNames();
     void fieldsUseTimesOrItsLookAlike();
@@ -91,35 +87,13 @@ private slots:
     void captionSaysInWordsWhatItsColourShows();
 
 private:
-    QLineEdit *field(const QString &name) const { return form->findChild<QLineEdit *>(name); }
     QWidget *widget(const char *name) const { return form->findChild<QWidget *>(name); }
     QStringList offsetTexts() const;
     QColor captionColor() const;
     QString captionDescription() const;
     void typeAddresses(const QStringList &master, const QStringList &slave);
     void figure(Qt::MouseButton button = Qt::LeftButton);
-
-    Form1 *form = nullptr;
-    MessageBoxAnswerer *answerer = nullptr;
 };
-
-void TestForm1::initTestCase()
-{
-    assembly::setUp();
-}
-
-void TestForm1::init()
-{
-    answerer = new MessageBoxAnswerer;
-    form = assembly::calculator().release();
-    showAndActivate(form);
-}
-
-void TestForm1::cleanup()
-{
-    delete form;
-    delete answerer;
-}
 
 QStringList TestForm1::offsetTexts() const
 {

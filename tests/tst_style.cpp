@@ -47,11 +47,12 @@ void TestStyle::standardIconsAreFusions()
                  expected.pixmap(size, QIcon::Disabled).toImage());
     }
     // A copy detached before its first use, as QIcon does before changing one, reads
-    // the icon on its own and gets the same.
+    // the icon on its own and gets the same as a fresh one (Qt 6.8 keeps the pixmaps
+    // it made of an icon among its sizes, so the one used above answers otherwise).
     const QIcon shared = style.standardIcon(icon);
     QIcon copy = shared;
     copy.detach();
-    QCOMPARE(copy.pixmap(16).toImage(), expected.pixmap(16).toImage());
+    QCOMPARE(copy.pixmap(16).toImage(), fusion->standardIcon(icon).pixmap(16).toImage());
 }
 
 // The arrow a menu bar shows when its menus do not fit, drawn with the style in use.

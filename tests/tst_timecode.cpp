@@ -3,6 +3,7 @@
 #include "timecode.h"
 
 #include <QTest>
+#include <algorithm>
 #include <limits>
 
 using namespace timecode;
@@ -20,6 +21,8 @@ private slots:
     void offsetOutsideIntRangeSaturates();
     void componentValue_data();
     void componentValue();
+    void componentValueHeld_data();
+    void componentValueHeld();
     void componentText_data();
     void componentText();
     void pastedTenths_data();
@@ -130,6 +133,39 @@ void TestTimecode::componentValue()
     QCOMPARE(ComponentValue(text.toStdString()).tenths(), tenths);
     // Every text here that spells no number is one that reads as 0 without being "0".
     QCOMPARE(SpellsNumber(text.toStdString()), tenths != 0 || text == "00");
+}
+
+void TestTimecode::componentValueHeld_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("tenths");
+    constexpr qint64 held = 10'000'000'000'000; // 10^12, in tenths
+    QTest::newRow("12 digits") << QByteArray("999999999999") << held - 10;
+    QTest::newRow("12 digits and a tenth") << QByteArray("999999999999.9") << held - 1;
+    QTest::newRow("10^12") << QByteArray("1000000000000") << held;
+    QTest::newRow("a tenth past 10^12") << QByteArray("1000000000000.1") << held;
+    QTest::newRow("13 digits") << QByteArray("9999999999999") << held;
+    QTest::newRow("13 digits and a tenth") << QByteArray("9999999999999.9") << held;
+    QTest::newRow("14 digits") << QByteArray("10000000000000") << held;
+    QTest::newRow("17 digits") << QByteArray("99999999999999999") << held;
+    QTest::newRow("40 digits") << QByteArray(40, '9') << held;
+    QTest::newRow("leading zeros") << QByteArray(30, '0') + "5.5" << qint64(55);
+}
+
+// What the header promises: numbers beyond 10^12 held there, whatever their length,
+// so that no address of held components overflows.
+void TestTimecode::componentValueHeld()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, tenths);
+    const Component value = ComponentValue(text.toStdString());
+    QCOMPARE(value.tenths(), tenths);
+    const TimecodeAddress address{value, value, value, value};
+    const qint64 frameTenths = tenths * (FramesPerHour + FramesPerMinute + FramesPerSecond + 1);
+    QCOMPARE(FramesOfAddress(address), frameTenths);
+    const qint64 frames = frameTenths / 10; // the master's count, floored
+    QCOMPARE(AbsoluteOffset(address, {}),
+             std::min<qint64>(frames, std::numeric_limits<std::int32_t>::max()));
 }
 
 void TestTimecode::componentText_data()

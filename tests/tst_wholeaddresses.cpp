@@ -26,13 +26,9 @@ enum class Route { ShiftInsert, ContextMenu, Drop };
 
 Q_DECLARE_METATYPE(Route)
 
-class TestWholeAddresses : public QObject {
+class TestWholeAddresses : public CalculatorTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void pastedText_data();
     void pastedText();
     void everyFieldByEveryRoute_data();
@@ -49,36 +45,12 @@ private slots:
     void copiedOffsetPastedIntoAnAddress();
 
 private:
-    QLineEdit *field(const QString &name) const { return form->findChild<QLineEdit *>(name); }
     QStringList texts(int firstField) const;
-    void enter(QLineEdit *target);
     QMenu *openContextMenu(QLineEdit *target);
     void paste(QLineEdit *target, Route route, const QString &text);
     void typeAddress(int firstField, const QStringList &values);
     void figure();
-
-    Form1 *form = nullptr;
-    MessageBoxAnswerer *answerer = nullptr;
 };
-
-void TestWholeAddresses::initTestCase()
-{
-    assembly::setUp();
-}
-
-void TestWholeAddresses::init()
-{
-    QApplication::clipboard()->clear();
-    answerer = new MessageBoxAnswerer;
-    form = assembly::calculator().release();
-    showAndActivate(form);
-}
-
-void TestWholeAddresses::cleanup()
-{
-    delete form;
-    delete answerer;
-}
 
 // The four texts of the address whose hours field is AddressNames[firstField].
 QStringList TestWholeAddresses::texts(int firstField) const
@@ -87,14 +59,6 @@ QStringList TestWholeAddresses::texts(int firstField) const
     for (int i = firstField; i < firstField + 4; ++i)
         result << field(AddressNames[i])->text();
     return result;
-}
-
-void TestWholeAddresses::enter(QLineEdit *target)
-{
-    QWidget *before = target->previousInFocusChain();
-    before->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(before, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 // The context menu as the Menu key opens it; it pops up without blocking.

@@ -2,6 +2,7 @@
 
 #include "timecode.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -86,13 +87,14 @@ Component ComponentValue(std::string_view text)
         if (c == '.') {
             afterPoint = true;
         } else if (!afterPoint) {
-            tenths = tenths < largest ? tenths * 10 + digit * 10 : largest;
+            // Held before each step, so that the next one cannot leave the range.
+            tenths = std::min(tenths, largest) * 10 + digit * 10;
         } else if (!tenthSeen) {
             tenths += digit;
             tenthSeen = true;
         }
     }
-    return Component::fromTenths(tenths);
+    return Component::fromTenths(std::min(tenths, largest));
 }
 
 } // namespace timecode

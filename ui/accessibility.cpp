@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QValidator>
+#include <utility>
 
 namespace accessibility {
 
@@ -41,11 +42,17 @@ bool isTextEvent(QAccessible::Event type)
 // Qt hands every event to the one update handler installed, instead of to the
 // platform's bridge; this passes on all but the quietened ones by asking again with
 // no handler.
+QAccessible::UpdateHandler handlerBefore = nullptr; // one installed before ours, if any
+
 void passOn(QAccessibleEvent *event)
 {
     if (quietFields > 0 && isTextEvent(event->type()) &&
         event->object() != QApplication::focusObject())
         return;
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(passOn);
@@ -136,6 +143,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // Both bases name a text(): the interface's, of a kind, and the text's, of a range.
+    using TextAnswers::text;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
@@ -280,6 +289,7 @@ public:
         return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
     }
 
+    using TextAnswers::text;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -400,6 +410,7 @@ QAccessibleInterface *programInterface(const QString &className, QObject *object
     return nullptr;
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // The widget that carries announcements: a screen reader speaks a notification as it
 // shows. Shown for an instant and of no size, it draws nothing and takes no input.
 QWidget *announcerOf(QWidget *window)
@@ -414,19 +425,20 @@ QWidget *announcerOf(QWidget *window)
     announcer->setGeometry(0, 0, 0, 0);
     return announcer;
 }
+#endif
 
 } // namespace
 
 QuietFields::QuietFields()
 {
     if (quietFields++ == 0)
-        QAccessible::installUpdateHandler(passOn);
+        handlerBefore = QAccessible::installUpdateHandler(passOn);
 }
 
 QuietFields::~QuietFields()
 {
     if (--quietFields == 0)
-        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(std::exchange(handlerBefore, nullptr));
 }
 
 void install()
@@ -441,11 +453,19 @@ bool answeringRequest()
 
 void announce(QWidget *within, const QString &message)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 announces through the platform's own announcement signal, which Orca 48
+    // speaks, where it no longer speaks a notification that shows.
+    QAccessibleAnnouncementEvent event(within, message);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Qt 6.4 has no announcement event; a notification that shows is spoken instead.
     QWidget *announcer = announcerOf(within->window());
     announcer->hide();
     announcer->setAccessibleName(message);
     announcer->show();
     QMetaObject::invokeMethod(announcer, &QWidget::hide, Qt::QueuedConnection);
+#endif
 }
 
 } // namespace accessibility

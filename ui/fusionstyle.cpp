@@ -38,7 +38,13 @@ public:
     {
         if (scale <= 1.0)
             return pixmap(size, mode, state);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.8 asks in device-independent pixels.
+        return icon().pixmap(size, scale, mode, state);
+#else
+        // Qt 6.4 asks in device pixels.
         return icon().pixmap(size / scale, scale, mode, state);
+#endif
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -48,10 +54,22 @@ public:
     {
         return icon().availableSizes(mode, state);
     }
-    QString iconName() override { return icon().name(); }
-    bool isNull() override { return icon().isNull(); }
-    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
-    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+    QString iconName() override
+    {
+        return icon().name();
+    }
+    bool isNull() override
+    {
+        return icon().isNull();
+    }
+    QString key() const override
+    {
+        return QStringLiteral("DeferredIconEngine");
+    }
+    QIconEngine *clone() const override
+    {
+        return new DeferredIconEngine(*this);
+    }
 
 private:
     const QIcon &icon()

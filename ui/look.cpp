@@ -43,6 +43,10 @@ constexpr RoleColors Roles[] = {
     {QPalette::LinkVisited, {0xC5, 0x8A, 0xF9}, DisabledText},
     {QPalette::ToolTipBase, {0xFF, 0xFF, 0xDC}, {0xFF, 0xFF, 0xDC}},
     {QPalette::ToolTipText, {0x00, 0x00, 0x00}, {0x00, 0x00, 0x00}},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Qt 6.6 added the accent, which Fusion draws where it drew the highlight.
+    {QPalette::Accent, {0x2A, 0x6A, 0xA8}, {0x4A, 0x4A, 0x4A}},
+#endif
 };
 static_assert(std::size(Roles) == QPalette::NColorRoles - 1, "every role but NoRole");
 

@@ -34,11 +34,16 @@ for file in "${expected[@]}"; do
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 
-# Pedantic validation, less one hint: reverse-DNS ids name the application in mixed
-# case (as org.gnome.TextEditor does), and this id is also the desktop file's name.
+# Pedantic validation, less what cannot or need not be met: reverse-DNS ids name the
+# application in mixed case (as org.gnome.TextEditor does), and this id is also the
+# desktop file's name; the program has no homepage to name; the developer is named
+# both as AppStream 1.0 does (Debian 12's 0.16 knows no developer tag) and as older
+# readers need it (which 1.0 calls deprecated).
+accepted=' (cid-contains-uppercase-letter|url-homepage-missing|developer-name-tag-deprecated|unknown-tag developer)( |$)'
 validation=$(appstreamcli validate --pedantic --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml") \
+    || grep -qE '^W: .* url-homepage-missing' <<<"$validation" \
     || fail "appstreamcli rejects the metainfo file: $validation"
-issues=$(grep -E '^[EWIP]: ' <<<"$validation" | grep -v ' cid-contains-uppercase-letter ' || true)
+issues=$(grep -E '^[EWIP]: ' <<<"$validation" | grep -vE "$accepted" || true)
 [ -z "$issues" ] || fail "appstreamcli finds fault with the metainfo file: $issues"
 
 for size in "${sizes[@]}"; do
@@ -59,9 +64,15 @@ awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.02) }' \
 catalog=$(zcat "$scratch/catalog/usr/share/swcatalog/xml/tallyframe.xml.gz" 2>/dev/null) \
     || fail "appstreamcli compose wrote no catalog: $(cat "$scratch/compose.log")"
 grep -q "<id>$id</id>" <<<"$catalog" || fail "the catalog lacks the component: $catalog"
-grep -q '<icon type="cached" width="64" height="64">' <<<"$catalog" || fail "the catalog has no 64 pixel icon"
-[ "$(identify -format %wx%h "$scratch/catalog/usr/share/swcatalog/icons/tallyframe/64x64/$id.png")" = 64x64 ] \
-    || fail "the catalog's 64 pixel icon is missing"
+icon=$(sed -n 's|.*<icon type="cached" width="64" height="64">\([^<]*\)</icon>.*|\1|p' <<<"$catalog")
+[ -n "$icon" ] || fail "the catalog has no 64 pixel icon: $catalog"
+icon=$scratch/catalog/usr/share/swcatalog/icons/tallyframe/64x64/$icon
+# Debian testing's AppStream caches the icons as JPEG XL, which ImageMagick cannot read.
+if [ "${icon##*.}" = jxl ]; then
+    djxl "$icon" "$scratch/icon.png" >/dev/null 2>&1 || fail "the catalog's 64 pixel icon does not decode"
+    icon=$scratch/icon.png
+fi
+[ "$(identify -format %wx%h "$icon")" = 64x64 ] || fail "the catalog's 64 pixel icon is missing"
 
 # The manual page formats without a warning from groff and names the program.
 page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings "$prefix/share/man/man1/tallyframe.1.gz" 2>"$scratch/man.log") \
@@ -74,22 +85,31 @@ grep -q 'tallyframe - offset between a master and a slave SMPTE timecode' <<<"$p
 deb=$(ls "$scratch"/package/tallyframe_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
-    grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+    # Debian 13 renamed the Qt libraries for 64-bit time (libqt6core6t64).
+    grep -qE "(^|, )$package(t64)?( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
 [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names a homepage"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "the package has no long description"
 
 # lintian as a Debian upload would meet it; no tag is left, of any severity.
+# Where AppStream 1.0 asks for a homepage, which the program has none of, lintian
+# passes that on as a failed validation; nothing else of it is let through.
 report=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>/dev/null) \
-    || fail "lintian: $report"
+    || grep -qE '^W: .* url-homepage-missing' <<<"$validation" || fail "lintian: $report"
+if grep -qE '^W: .* url-homepage-missing' <<<"$validation"; then
+    report=$(grep -v '^W: tallyframe: appstream-metadata-validation-failed ' <<<"$report" || true)
+fi
 [ -z "$report" ] || fail "lintian tags the package: $report"
 
-# Reproducible: a second build of the same sources in a folder of its own, with the
-# same options, packs into the very same bytes; every file carries the last commit's time.
+# Reproducible: a second build of the same sources, copied as a fresh checkout would
+# have them (in another folder, every file of a time of its own), with the same
+# options, packs into the very same bytes; every file carries the last commit's time.
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 source=$(cache tallyframe_SOURCE_DIR)
-cmake -S "$source" -B "$scratch/second" -G Ninja -DBUILD_TESTING=OFF \
+mkdir "$scratch/checkout"
+tar -C "$source" --exclude=./build -cf - . | tar -C "$scratch/checkout" -xmf -
+cmake -S "$scratch/checkout" -B "$scratch/second" -G Ninja -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DTALLYFRAME_HARDENING="$(cache TALLYFRAME_HARDENING)" \
     -DTALLYFRAME_MAINTAINER="$(cache TALLYFRAME_MAINTAINER)" -DCMAKE_CXX_FLAGS="$(cache CMAKE_CXX_FLAGS)" \
     >"$scratch/second.log" 2>&1 || fail "the second build does not configure: $(cat "$scratch/second.log")"
@@ -115,9 +135,14 @@ listing=$(dpkg-deb -c "$deb")
 grep -q '^-rwxr-xr-x.*\./usr/bin/tallyframe$' <<<"$listing" || fail "/usr/bin/tallyframe is not executable"
 
 binary=$scratch/root/usr/bin/tallyframe
-# Control-flow protection is left out: Debian 12's C start files carry no CET marks,
-# so no program linked there can have them, and its dpkg-buildflags do not ask for it.
-hardening-check --nocfprotection "$binary" || fail "the packaged binary is not hardened"
+# Control-flow protection is checked where dpkg-buildflags ask for it: Debian 12's C
+# start files carry no CET marks, so no program linked there can have them, and its
+# dpkg-buildflags do not ask for it.
+if dpkg-buildflags --get CXXFLAGS | grep -q -- -fcf-protection; then
+    hardening-check "$binary" || fail "the packaged binary is not hardened"
+else
+    hardening-check --nocfprotection "$binary" || fail "the packaged binary is not hardened"
+fi
 ! readelf -d "$binary" | grep -qE 'RUNPATH|RPATH' || fail "the packaged binary has a search path"
 ! readelf -S -W "$binary" | grep -qE '\.comment' || fail "the packaged binary keeps its .comment section"
 
