@@ -56,8 +56,8 @@ def wait_for(what, probe, timeout=WAIT):
             last_error = error
         time.sleep(0.05)
     detail = f" (last error: {last_error})" if last_error else ""
-    troubles = "".join(f"\n{desktop.troubles()}" for desktop in Desktop.open_desktops
-                       if desktop.troubles())
+    troubles = "".join(f"\n{trouble}" for trouble in
+                       (desktop.troubles() for desktop in Desktop.open_desktops) if trouble)
     raise DesktopError(f"timed out waiting for {what}{detail}{troubles}")
 
 
