@@ -534,8 +534,15 @@ class CalculatorTestCase(unittest.TestCase):
         return [w for w in self.program.windows("Tallyframe")
                 if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
 
+    def wait_for_keyboard(self, box):
+        """Waits until the box has the keyboard, its button the focus: keys sent before
+        go to a window the box blocks, which drops them."""
+        wait_for("the warning box to take the keyboard", lambda: pyatspi.findDescendant(
+            box, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED)))
+
     def dismiss_warning(self):
-        wait_for("the warning box", self.warning_box)
+        box = wait_for("the warning box", self.warning_box)[0]
+        self.wait_for_keyboard(box)
         self.program.desktop.keys("Return")
         wait_for("the warning box to close", lambda: not self.warning_box())
         wait_for("the calculator to be active again", self.calculator_active)

@@ -107,6 +107,7 @@ class AccessibilityTest(ProgramTestCase):
             (w for w in self.program.windows("Tallyframe") if w.getRole() == pyatspi.ROLE_ALERT), None))
         self.assertTrue(pyatspi.findDescendant(
             box, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name == "Enter a number from 0-59"))
+        self.wait_for_keyboard(box)
         desktop.keys("Return")
         self.assertTrue(self.field("Slave seconds").queryEditableText().setTextContents("7\t"))
         self.program.wait_for_text(self.field("Slave seconds"), "7")

@@ -65,6 +65,7 @@ class CalculatorTest(ProgramTestCase):
         buttons = [b.name for b in pyatspi.findAllDescendants(
             box, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
         self.assertEqual(buttons, ["OK"])
+        self.wait_for_keyboard(box)
         desktop.keys("Return")
         wait_for("the warning box to close", lambda: len(self.program.windows("Tallyframe")) == 1)
         self.assertEqual(self.texts(ADDRESS)[1], "75")
