@@ -545,7 +545,9 @@ class Storm:
             elif boxes:  # the calculator is blocked: its activation goes to the box
                 for window_id in self.desktop.window_ids("Tallyframe"):
                     self.activate(window_id)
-                time.sleep(0.1)
+                self.await_sign("the box to take the keyboard", lambda: any(
+                    pyatspi.findDescendant(box, lambda o: o.getState().contains(
+                        pyatspi.STATE_FOCUSED)) for box in boxes))
                 self.input.keys("Return")
             elif popups:
                 self.input.keys("Escape")
