@@ -377,12 +377,17 @@ class Program:
         return self.process.poll() is None
 
     def window(self, title):
+        """The shown window of that title, once the window manager shows it too: until
+        then it may still take the activation from a window activated after it."""
         def probe():
             for window in self.app:
                 if window is not None and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
                     return window
             return None
-        return wait_for(f"the window '{title}'", probe)
+        window = wait_for(f"the window '{title}'", probe)
+        if "DISPLAY" in self.desktop.env:
+            wait_for(f"the window manager to show '{title}'", lambda: self.desktop.window_ids(title))
+        return window
 
     def windows(self, title):
         return [w for w in self.app if w is not None and w.name == title
