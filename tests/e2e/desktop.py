@@ -7,17 +7,16 @@ accessibility bus switched on, launches the real tallyframe executable, drives i
 with real X input through xdotool, and reads it back through AT-SPI the way a
 screen reader does. Every process it starts is ended when the desktop closes.
 """
-import math
 import os
 import re
 import signal
 import subprocess
+import sys
 import tempfile
 import termios
 import threading
 import time
 import unittest
-from fractions import Fraction
 
 import pyatspi
 from Xlib import X
@@ -42,35 +41,6 @@ PALETTES = {
 YELLOW, RED = (255, 255, 0), (255, 0, 0)  # the OFFSET caption's colours, whatever the palette
 
 
-FRAMES_PER_HOUR, FRAMES_PER_MINUTE, FRAMES_PER_SECOND = 108000, 1800, 30
-INT32_MAX = 2**31 - 1
-
-
-# -- the independent model of how Figure reads the fields, in exact fractions ---------
-
-def spelled_value(text):
-    """A number is one or more ASCII digits with at most one decimal point; else 0."""
-    if re.fullmatch(r"[0-9]*\.?[0-9]*", text) and text.strip("."):
-        return Fraction(text)
-    return Fraction(0)
-
-
-def frames_of(texts):
-    hours, minutes, seconds, frames = (spelled_value(t) for t in texts)
-    return (hours * FRAMES_PER_HOUR + minutes * FRAMES_PER_MINUTE
-            + seconds * FRAMES_PER_SECOND + frames)
-
-
-def expected_offset(address_texts):
-    """|floor(master) - slave| rounded half to even, split into the four texts."""
-    difference = abs(math.floor(frames_of(address_texts[:4])) - frames_of(address_texts[4:]))
-    total = min(round(difference), INT32_MAX)  # a Fraction rounds halves to even
-    hours, rest = divmod(total, FRAMES_PER_HOUR)
-    minutes, rest = divmod(rest, FRAMES_PER_MINUTE)
-    seconds, frames = divmod(rest, FRAMES_PER_SECOND)
-    return [str(hours), str(minutes), str(seconds), str(frames)]
-
-
 class DesktopError(AssertionError):
     pass
 
@@ -88,8 +58,8 @@ def wait_for(what, probe, timeout=WAIT):
             last_error = error
         time.sleep(0.05)
     detail = f" (last error: {last_error})" if last_error else ""
-    troubles = "".join(f"\n{desktop.troubles()}" for desktop in Desktop.open_desktops
-                       if desktop.troubles())
+    troubles = "".join(f"\n{trouble}" for trouble in
+                       (desktop.troubles() for desktop in Desktop.open_desktops) if trouble)
     raise DesktopError(f"timed out waiting for {what}{detail}{troubles}")
 
 
@@ -165,7 +135,8 @@ class Desktop:
                              f" {', '.join(names) or 'none'}")
                 tree = subprocess.run(["xwininfo", "-root", "-children"], env=self.env,
                                       capture_output=True, text=True, timeout=WAIT)
-                windows = re.findall(r"^\s+(0x\w+ (?!\(has no name\)).*)$", tree.stdout, re.MULTILINE)
+                windows = re.findall(r"^\s+(0x\w+ (?!\(has no name\)).*)$", tree.stdout,
+                                     re.MULTILINE)
                 lines.append(f"named top-level windows: {' | '.join(windows) or 'none'}")
             except subprocess.TimeoutExpired:
                 lines.append(f"the X server on {self.env['DISPLAY']} does not answer")
@@ -409,12 +380,17 @@ class Program:
         return self.process.poll() is None
 
     def window(self, title):
+        """The shown window of that title, once the window manager shows it too: until
+        then it may still take the activation from a window activated after it."""
         def probe():
             for window in self.app:
                 if window is not None and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
                     return window
             return None
-        return wait_for(f"the window '{title}'", probe)
+        window = wait_for(f"the window '{title}'", probe)
+        if "DISPLAY" in self.desktop.env:
+            wait_for(f"the window manager to show '{title}'", lambda: self.desktop.window_ids(title))
+        return window
 
     def windows(self, title):
         return [w for w in self.app if w is not None and w.name == title
@@ -563,10 +539,18 @@ class CalculatorTestCase(unittest.TestCase):
         return self.calculator.getState().contains(pyatspi.STATE_ACTIVE)
 
     def warning_box(self):
-        return [w for w in self.program.windows("Tallyframe") if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
+        return [w for w in self.program.windows("Tallyframe")
+                if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
+
+    def wait_for_keyboard(self, box):
+        """Waits until the box has the keyboard, its button the focus: keys sent before
+        go to a window the box blocks, which drops them."""
+        wait_for("the warning box to take the keyboard", lambda: pyatspi.findDescendant(
+            box, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED)))
 
     def dismiss_warning(self):
-        wait_for("the warning box", self.warning_box)
+        box = wait_for("the warning box", self.warning_box)[0]
+        self.wait_for_keyboard(box)
         self.program.desktop.keys("Return")
         wait_for("the warning box to close", lambda: not self.warning_box())
         wait_for("the calculator to be active again", self.calculator_active)
@@ -580,6 +564,14 @@ class CalculatorTestCase(unittest.TestCase):
             self.program.desktop.keys("Menu")
         wait_for("the context menu", lambda: "tallyframe" in visible_windows(
             self.program.desktop, self.program.process.pid))
+
+
+class ProgramTestCase(CalculatorTestCase):
+    """A test that begins with the program just started on its module's desktop (the
+    module's global `desktop`), the calculator up and active."""
+
+    def setUp(self):
+        self.start(sys.modules[type(self).__module__].desktop)
 
 
 # -- colours as the eye and WCAG see them ----------------------------------------------
@@ -725,13 +717,46 @@ class ScreenReader:
             return wait_for(f"the screen reader to say {words!r}",
                             lambda: any(words in line for line in self.said()[after:]), timeout)
         except DesktopError as error:
-            raise DesktopError(f"{error}; it said {self.said()[after:]}") from None
+            code = self.process.poll()
+            state = "runs" if code is None else f"ended with status {code}"
+            raise DesktopError(f"{error}; it said {self.said()[after:]}; Orca {state} and"
+                               f" printed:\n{self.desktop.printed('orca')}") from None
 
     def stop(self):
         self.desktop.end(self.process)
         os.close(self._console)
         self._copier.join(timeout=WAIT)
         os.close(self._terminal)
+
+
+# -- a drag from another program ------------------------------------------------------
+
+def drag_from_outside(desktop, text, uri, target):
+    """Drags text, and uri unless empty, from another program's window onto the screen
+    point target, as from a file manager; gives once the drag has ended, dropped or
+    refused."""
+    name = f"dragsource-{len(desktop.processes)}"
+    title = f"Drag of {text}"
+    source = desktop.spawn_logged(name, [
+        sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "dragsource.py"),
+        title, text, uri])
+    try:
+        window = wait_for("the window to drag from", lambda: desktop.window_ids(title))[0]
+        desktop.xdotool("windowmove", "--sync", window, 700, 500)
+        start = (780, 550)
+        desktop.xdotool("mousemove", "--sync", *start, "mousedown", 1)
+        # At a hand's pace: GTK's drag source tells nobody when the target has answered
+        # where the drag is, and lets go of a drag let go of before that.
+        for step in range(1, 11):
+            x = start[0] + (target[0] - start[0]) * step // 10
+            y = start[1] + (target[1] - start[1]) * step // 10
+            desktop.xdotool("mousemove", "--sync", x, y)
+            time.sleep(0.05)
+        time.sleep(0.3)
+        desktop.xdotool("mouseup", 1)
+        wait_for("the drag to end", lambda: "ended" in desktop.printed(name).split())
+    finally:
+        desktop.end(source)
 
 
 # -- the X selections, owned from outside the program ---------------------------------

@@ -2,7 +2,8 @@
 
 """A window to drag from, as from a file manager: argv gives the title, the text the
 drag offers and, unless empty, the URI it offers with it (a file manager offers a
-file's URI and its name as text)."""
+file's URI and its name as text). It prints "ended" as a drag ends, dropped or
+refused."""
 import sys
 
 import gi
@@ -32,6 +33,7 @@ def main():
         else:
             data.set_text(text, -1)
     area.connect("drag-data-get", give)
+    area.connect("drag-end", lambda widget, context: print("ended", flush=True))
     window.add(area)
     window.connect("destroy", Gtk.main_quit)
     window.show_all()

@@ -38,8 +38,8 @@ from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, Desktop, DesktopError, OFFSET, expected_offset, own_selection, visible_windows,
-    wait_for)
+    ADDRESS, Desktop, DesktopError, OFFSET, own_selection, visible_windows, wait_for)
+from offsetmodel import expected_offset  # noqa: E402
 
 SECONDARY = ["Instructions", "Yeah, Yeah, Yeah..."]
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
@@ -189,6 +189,9 @@ CLIPBOARD_KEYS = ["shift+Insert", "ctrl+Insert", "shift+Delete", "ctrl+shift+Ins
                   "F16", "F18", "F20", "XF86_Paste", "XF86_Copy", "ctrl+v", "ctrl+c", "ctrl+x",
                   "ctrl+z", "ctrl+a"]
 CONTEXT_MENU_KEYS = ["u", "r", "t", "c", "p", "d", "s", "Down", "Up", "Return", "Escape"]
+# The pace of a hand between a key that may open a menu and the next: a storm cannot
+# wait for the menu, which half the time a box, a grab or the focus keeps shut.
+MENU_PACE = 0.1
 
 
 class Storm:
@@ -281,7 +284,8 @@ class Storm:
             if target == "desktop":
                 x, y, w, h = self.program.box(self.calculator)
                 return (x + w + 20 + rng_x * 150) % 1000, (y + h + 20 + rng_y * 100) % 740
-            role = pyatspi.ROLE_PUSH_BUTTON if target in ("Figure", "Reset", "Quit") else pyatspi.ROLE_TEXT
+            role = (pyatspi.ROLE_PUSH_BUTTON if target in ("Figure", "Reset", "Quit")
+                    else pyatspi.ROLE_TEXT)
             found = self.centre_of(role, target)
             if found is None:
                 return None
@@ -372,10 +376,10 @@ class Storm:
         if kind == "keys":
             for combination in action[1:]:
                 self.input.keys(combination)
-                time.sleep(0.05 if combination == "alt+o" else 0)
+                time.sleep(MENU_PACE if combination == "alt+o" else 0)
         elif kind == "context":
             self.input.keys("Menu")
-            time.sleep(0.1)
+            time.sleep(MENU_PACE)
             self.input.keys(action[1])
         elif kind == "click":
             if self._move_to(action[2]):
@@ -412,7 +416,7 @@ class Storm:
                     self.input.button_up(1)
                 self.input.keys("9")
                 self.input.keys("9")
-                time.sleep(0.3)  # the warning box is up
+                self.await_sign("the warning box", self.warning_boxes)
                 self._close(action[1], "Tallyframe")
         elif kind == "move":
             self._move_to(action[1])
@@ -443,11 +447,11 @@ class Storm:
             self.input.keys(digit)
         elif inner == "options":
             self.input.keys("alt+o")
-            time.sleep(0.15)
+            time.sleep(MENU_PACE)
         elif inner == "context":
             self.input.keys("shift+Tab")
             self.input.keys("Menu")
-            time.sleep(0.15)
+            time.sleep(MENU_PACE)
         elif inner == "right-click":
             self._move_to(elsewhere)
             self.input.button_down(3)
@@ -497,8 +501,21 @@ class Storm:
                            capture_output=True)
         else:
             self.activate(ids[-1])
-            time.sleep(0.1)
+            self.await_sign("the window to be active", lambda: self.desktop.xdotool(
+                "getactivewindow").strip() == str(ids[-1]))
             self.input.keys("alt+F4")
+
+    def await_sign(self, what, probe):
+        """Waits a moment for a sign that an action took, and goes on without one: in a
+        storm a box or a grab may keep it from taking."""
+        try:
+            wait_for(what, probe, timeout=2)
+        except DesktopError:
+            pass
+
+    def warning_boxes(self):
+        return [w for w in self.program.windows("Tallyframe")
+                if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
 
     def activate(self, window_id):
         """Asks the window manager to activate a window, without waiting: a window that a
@@ -517,8 +534,7 @@ class Storm:
                 self._ended()
                 return
             try:
-                boxes = [w for w in self.program.windows("Tallyframe")
-                         if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
+                boxes = self.warning_boxes()
             except Exception:  # the program is ending, or a window going
                 time.sleep(0.2)
                 continue
@@ -529,7 +545,9 @@ class Storm:
             elif boxes:  # the calculator is blocked: its activation goes to the box
                 for window_id in self.desktop.window_ids("Tallyframe"):
                     self.activate(window_id)
-                time.sleep(0.1)
+                self.await_sign("the box to take the keyboard", lambda: any(
+                    pyatspi.findDescendant(box, lambda o: o.getState().contains(
+                        pyatspi.STATE_FOCUSED)) for box in boxes))
                 self.input.keys("Return")
             elif popups:
                 self.input.keys("Escape")
@@ -549,7 +567,6 @@ class Storm:
 
     def _ended(self):
         code = self.program.process.wait()
-        time.sleep(0.1)
         report = self.sanitizer_output()
         if report:
             self.fail(f"the sanitizers reported:\n{report}")
@@ -629,7 +646,6 @@ class Storm:
         self.input.button_down(1)
         self.input.button_up(1)
         code = self.program.wait_until_ended()
-        time.sleep(0.1)
         report = self.sanitizer_output()
         if report:
             self.fail(f"the sanitizers reported at the end:\n{report}")

@@ -11,7 +11,8 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, OFFSET, CalculatorTestCase, Desktop, ScreenReader, module_desktop, wait_for)
+    ADDRESS, OFFSET, CalculatorTestCase, Desktop, ProgramTestCase, ScreenReader, module_desktop,
+    wait_for)
 
 BOUNDARIES = {
     "char": pyatspi.TEXT_BOUNDARY_CHAR,
@@ -25,10 +26,7 @@ BOUNDARIES = {
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
-class AccessibilityTest(CalculatorTestCase):
-    def setUp(self):
-        self.start(desktop)
-
+class AccessibilityTest(ProgramTestCase):
     def press_action(self, accessible):
         action = accessible.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
@@ -109,6 +107,7 @@ class AccessibilityTest(CalculatorTestCase):
             (w for w in self.program.windows("Tallyframe") if w.getRole() == pyatspi.ROLE_ALERT), None))
         self.assertTrue(pyatspi.findDescendant(
             box, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name == "Enter a number from 0-59"))
+        self.wait_for_keyboard(box)
         desktop.keys("Return")
         self.assertTrue(self.field("Slave seconds").queryEditableText().setTextContents("7\t"))
         self.program.wait_for_text(self.field("Slave seconds"), "7")

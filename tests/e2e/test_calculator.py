@@ -5,22 +5,18 @@ and a screen reader would."""
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, OFFSET, module_desktop, wait_for)
+    ADDRESS, Desktop, OFFSET, ProgramTestCase, module_desktop, wait_for)
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
-class CalculatorTest(CalculatorTestCase):
-    def setUp(self):
-        self.start(desktop)
-
+class CalculatorTest(ProgramTestCase):
     # -- cases -----------------------------------------------------------------------
 
     def test_keyboard_session_with_left_and_right_button(self):
@@ -69,6 +65,7 @@ class CalculatorTest(CalculatorTestCase):
         buttons = [b.name for b in pyatspi.findAllDescendants(
             box, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
         self.assertEqual(buttons, ["OK"])
+        self.wait_for_keyboard(box)
         desktop.keys("Return")
         wait_for("the warning box to close", lambda: len(self.program.windows("Tallyframe")) == 1)
         self.assertEqual(self.texts(ADDRESS)[1], "75")
@@ -78,7 +75,8 @@ class CalculatorTest(CalculatorTestCase):
     def test_only_digits_are_typed(self):
         desktop.type("a-. 5x7")
         desktop.keys("BackSpace", "Escape", "Return", "ctrl+a", "ctrl+z")
-        time.sleep(0.2)
+        desktop.keys("Tab", "3")  # seen in Master minutes once the keys before are handled
+        wait_for("Master minutes to read 3", lambda: self.texts(ADDRESS)[1] == "3")
         self.assertEqual(self.texts(ADDRESS)[0], "57")
         self.assertEqual(len(self.program.windows("Tallyframe")), 1)
 
@@ -90,7 +88,8 @@ class CalculatorTest(CalculatorTestCase):
         desktop.xdotool("mousemove", "--sync", x, y, "click", "2")
         wait_for("the selection to be pasted", lambda: self.texts(ADDRESS)[1] == "12")
         desktop.xdotool("click", "2")  # a full field takes nothing more
-        time.sleep(0.2)
+        self.figure()  # counts the fields once the click before is handled
+        self.wait_for_offset(["12", "12", "0", "0"])
         self.assertEqual(self.texts(ADDRESS)[:2], ["12", "12"])
 
     def test_menu_default_to_one_hour_and_reset(self):
@@ -109,7 +108,13 @@ class CalculatorTest(CalculatorTestCase):
             self.program.choose(entry)
             self.program.window(title)
             self.program.choose(entry)
-            time.sleep(0.3)
+            # Seen once the entry before is handled, and the window manager has mapped
+            # whatever the program asked it to before it activates the calculator.
+            self.program.choose("Default to 1 Hour")
+            wait_for("both hours to read 01", lambda: self.texts(ADDRESS)[0::4] == ["01", "01"])
+            self.program.activate("Tallyframe")
+            self.program.click(self.button("Reset"))
+            wait_for("the hours to be reset", lambda: self.texts(ADDRESS)[0::4] == ["00", "00"])
             self.assertEqual(len(self.program.windows(title)), 1, title)
             self.assertEqual(len(desktop.window_ids(title)), 1, title)
 
@@ -128,7 +133,10 @@ class CalculatorTest(CalculatorTestCase):
         self.program.activate("Tallyframe")
         desktop.keys("alt+F4")  # openbox closes the active window
         wait_for("the calculator to close", lambda: not desktop.window_ids("Tallyframe"))
-        time.sleep(0.3)
+        # The About window still takes the activation afterwards, and hears of it.
+        self.program.activate("Yeah, Yeah, Yeah...")
+        wait_for("the About window to be active",
+                 lambda: about.getState().contains(pyatspi.STATE_ACTIVE))
         self.assertTrue(self.program.running(), "the program ended with the About window open")
         self.program.click(self.button("What a handsome kid!", about))
         self.assertEqual(self.program.wait_until_ended(), 0)

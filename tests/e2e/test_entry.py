@@ -8,23 +8,18 @@ on a real X desktop."""
 import os
 import subprocess
 import sys
-import time
 import unittest
-
-import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, expected_offset, own_selection,
-    module_desktop, visible_windows, wait_for)
+    ADDRESS, Desktop, ProgramTestCase, drag_from_outside, own_selection, module_desktop,
+    visible_windows, wait_for)
+from offsetmodel import expected_offset  # noqa: E402
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
-class EntryTest(CalculatorTestCase):
-    def setUp(self):
-        self.start(desktop)
-
+class EntryTest(ProgramTestCase):
     def click_field(self, name, button=1):
         self.program.click(self.field(name), button)
 
@@ -86,7 +81,7 @@ class PasteTest(EntryTest):
     def test_pasted_tenths_count_exactly(self):
         for pastes, expected in TENTHS:
             with self.subTest(pastes=pastes):
-                self.program.click(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Reset"))
+                self.program.click(self.button("Reset"))
                 self.wait_for_offset(["00"] * 4)
                 for name, data in pastes.items():
                     self.paste_by_shift_insert(name, data)
@@ -100,10 +95,10 @@ class PasteTest(EntryTest):
                 self.wait_for_field("Master hours", shown)
                 if warns:
                     self.dismiss_warning()
-                else:
-                    time.sleep(0.3)
-                    self.assertEqual(self.warning_box(), [])
+                # Figure answers only once the paste before it is handled, and not at all
+                # behind a warning box.
                 self.assertEqual(self.figure_matches_the_model(), [shown, "0", "0", "0"])
+                self.assertEqual(self.warning_box(), [])
 
     def test_shift_insert(self):
         self.pastes_count_as_they_look(self.paste_by_shift_insert)
@@ -157,25 +152,7 @@ class DropTest(EntryTest):
         self.click_field("Master minutes")
         desktop.keys("Delete")
         self.wait_for_field("Master minutes", "")
-        title = "Files"
-        source = desktop._spawn([sys.executable, os.path.join(os.path.dirname(__file__),
-                                                              "dragsource.py"), title, text, uri],
-                                env=desktop.env)
-        self.addCleanup(desktop.end, source)
-        window = wait_for("the window to drag from", lambda: desktop.window_ids(title))[0]
-        desktop.xdotool("windowmove", "--sync", window, 700, 500)
-        time.sleep(0.3)
-        start = (780, 550)
-        end = self.program.centre(self.field("Master minutes"))
-        desktop.xdotool("mousemove", "--sync", *start, "mousedown", 1)
-        for step in range(1, 11):
-            x = start[0] + (end[0] - start[0]) * step // 10
-            y = start[1] + (end[1] - start[1]) * step // 10
-            desktop.xdotool("mousemove", "--sync", x, y)
-            time.sleep(0.05)
-        time.sleep(0.3)
-        desktop.xdotool("mouseup", 1)
-        time.sleep(0.5)
+        drag_from_outside(desktop, text, uri, self.program.centre(self.field("Master minutes")))
 
     def test_text_dropped_is_pasted(self):
         self.drag_to_minutes("12", "")
@@ -183,7 +160,6 @@ class DropTest(EntryTest):
 
     def test_file_dropped_is_refused(self):
         self.drag_to_minutes("15", "file:///tmp/15")
-        time.sleep(0.5)
         self.assertEqual(self.program.text(self.field("Master minutes")), "")
 
 
@@ -200,7 +176,7 @@ class ClickInTest(EntryTest):
 
     def test_after_reset(self):
         desktop.keys("1", "2")
-        self.program.click(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Reset"))
+        self.program.click(self.button("Reset"))
         self.wait_for_field("Master hours", "00")
         self.click_in_then_digit()
 
@@ -215,13 +191,15 @@ class ClickInTest(EntryTest):
         desktop.keys("Tab", "Tab")
         wait_for("Master seconds to have the focus",
                  lambda: self.program.focused().name == "Master seconds")
-        time.sleep(0.3)
+        focused = self.program.box(self.field("Master seconds"))
+        # Drawn with the focus, so drawn after the fields the focus passed through.
+        wait_for("Master seconds to be drawn focused", lambda: desktop.pixels(focused)
+                 != desktop.pixels(self.program.box(self.field("Slave seconds"))))
         for left, never in (("Master hours", "Slave hours"), ("Master minutes", "Slave minutes")):
             with self.subTest(field=left):
                 box, other = self.program.box(self.field(left)), self.program.box(self.field(never))
                 self.assertEqual(box[2:], other[2:])
                 self.assertEqual(desktop.pixels(box), desktop.pixels(other))
-        focused = self.program.box(self.field("Master seconds"))
         self.assertNotEqual(desktop.pixels(focused),
                             desktop.pixels(self.program.box(self.field("Slave seconds"))))
 
@@ -233,8 +211,8 @@ class ClickFloodTest(EntryTest):
     single click on Figure always computes."""
 
     def test_single_click_after_floods(self):
-        figure = self.program.centre(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Figure"))
-        reset = self.program.centre(self.program.find(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "Reset"))
+        figure = self.program.centre(self.button("Figure"))
+        reset = self.program.centre(self.button("Reset"))
         for round_ in range(8):
             for x, y in (figure, reset, figure, reset):
                 desktop.xdotool("mousemove", "--sync", x, y)

@@ -5,22 +5,18 @@ nothing, on the real X desktop."""
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 from Xlib import X, display
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, module_desktop, own_selection, wait_for)
+    ADDRESS, Desktop, ProgramTestCase, module_desktop, own_selection, wait_for)
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
-class ProgramTest(CalculatorTestCase):
-    def setUp(self):
-        self.start(desktop)
-
+class ProgramTest(ProgramTestCase):
     def empty_master_frames(self):
         """Selects Master frames by a double click and deletes its text."""
         x, y = self.program.centre(self.field("Master frames"))
@@ -55,7 +51,8 @@ class HoldTest(ProgramTest):
     def popup_during_hold(self, button, open_popup):
         self.hold(button)
         open_popup()
-        time.sleep(0.3)  # the menu is up and has the mouse
+        # Shown before the button comes up, once the menu has taken the mouse.
+        self.wait_for_offset(["0", "0", "0", "5"])
         desktop.xdotool("mouseup", button)
         desktop.keys("Escape")
         self.wait_for_offset(["0", "0", "0", "5"])

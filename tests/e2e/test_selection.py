@@ -5,7 +5,6 @@ again (warning boxes, the Instructions window, another program's window, the men
 bar), and an offset of 100 hours drawn whole, on a real X desktop."""
 import os
 import sys
-import time
 import unittest
 
 import pyatspi
@@ -40,8 +39,12 @@ class SelectionTest(CalculatorTestCase):
     def text(self, name):
         return self.program.text(self.field(name))
 
-    def assert_no_warning(self):
-        time.sleep(0.3)
+    def assert_no_warning(self, name):
+        """No warning box came up: Home, sent after, is seen moving the caret of the
+        focused field named to its start, or a box took it."""
+        desktop.keys("Home")
+        wait_for(f"Home to reach {name}",
+                 lambda: self.warning_box() or self.caret_and_selection(name) == (0, None))
         self.assertEqual(self.warning_box(), [])
 
     def leave_for_instructions(self):
@@ -123,7 +126,7 @@ class SelectionTest(CalculatorTestCase):
         self.assertEqual(self.text("Master frames"), "75")
         self.assertEqual(self.caret_and_selection("Master frames"), (1, None))
         desktop.keys("3")  # the field is full
-        self.assert_no_warning()
+        self.assert_no_warning("Master frames")
         self.assertEqual(self.text("Master frames"), "75")
 
     def check_focus_coming_back_selects_nothing(self, leave):
@@ -139,7 +142,7 @@ class SelectionTest(CalculatorTestCase):
         self.assertEqual(self.caret_and_selection("Master minutes"), (2, (1, 2)))
         desktop.keys("7")
         wait_for("Master minutes to read 37", lambda: self.text("Master minutes") == "37")
-        self.assert_no_warning()
+        self.assert_no_warning("Master minutes")
 
     def test_back_from_the_instructions_window(self):
         self.check_focus_coming_back_selects_nothing(self.leave_for_instructions)
@@ -171,10 +174,12 @@ class SelectionTest(CalculatorTestCase):
             desktop.keys("9", "9")
             self.dismiss_warning()
             desktop.keys("Tab")
+        hours = self.program.box(self.field("Offset hours"))
+        before = desktop.pixels(hours)
         self.figure()
         wait_for("the offset of 99:99:99:99",
                  lambda: [self.text(name) for name in OFFSET] == ["100", "40", "42", "9"])
-        time.sleep(0.3)
+        wait_for("the offset to be drawn", lambda: desktop.pixels(hours) != before)
         (_, _, width, height), (left, top, right, bottom) = self.ink_box("Offset hours")
         # Clear of the border and of the column inside it, where a clipped text ends.
         edge = 2 * scale

@@ -14,8 +14,8 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, CalculatorTestCase, Desktop, OFFSET, ScreenReader, module_desktop, own_selection,
-    read_selection, visible_windows, wait_for)
+    ADDRESS, Desktop, OFFSET, ProgramTestCase, ScreenReader, drag_from_outside, module_desktop,
+    own_selection, read_selection, visible_windows, wait_for)
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
@@ -34,10 +34,7 @@ def address_for(position):
     return position + 1, 9 - position, position + 2, 8 - position
 
 
-class WholeTimecodeTestCase(CalculatorTestCase):
-    def setUp(self):
-        self.start(desktop)
-
+class WholeTimecodeTestCase(ProgramTestCase):
     def address_of(self, name):
         """The four field names of the address that the named field belongs to."""
         first = ADDRESS.index(name) // 4 * 4
@@ -111,10 +108,9 @@ class PasteTest(WholeTimecodeTestCase):
         self.dismiss_warning()
         self.wait_for_texts(ADDRESS[:4], ["01", "75", "03", "04"])
         self.wait_for_focus("Master seconds")
-        time.sleep(0.3)
-        self.assertEqual(self.warning_box(), [])  # the other fields passed
-        self.figure()
+        self.figure()  # answers only once no other warning box is up
         self.wait_for_texts(OFFSET, ["2", "15", "3", "4"])  # 75 minutes counted
+        self.assertEqual(self.warning_box(), [])  # the other fields passed
 
     def test_other_pastes_keep_to_the_field(self):
         desktop.keys("Tab")
@@ -248,10 +244,8 @@ class RefusalTest(WholeTimecodeTestCase):
         for text in OVERSIZED:
             with self.subTest(pasted=text):
                 rung = self.bells.rung()
-                source = paste(name, text)
+                paste(name, text)
                 wait_for("the bell", lambda: self.bells.rung() > rung)
-                if source:  # the window dragged from, out of the next drag's way
-                    desktop.end(source)
                 self.assertEqual(self.texts(ADDRESS), MASTER + SLAVE)
                 self.assertEqual(self.program.focused().name, name)
                 self.assertEqual(self.warning_box(), [])
@@ -273,24 +267,7 @@ class RefusalTest(WholeTimecodeTestCase):
     def drag_onto(self, name, text):
         """Drags text from another program's window onto the named field."""
         self.program.click(self.field(name))
-        title = f"Source of a drag of {text}"
-        source = desktop._spawn([sys.executable, os.path.join(os.path.dirname(__file__),
-                                                              "dragsource.py"), title, text, ""],
-                                env=desktop.env)
-        self.addCleanup(desktop.end, source)
-        window = wait_for("the window to drag from", lambda: desktop.window_ids(title))[0]
-        desktop.xdotool("windowmove", "--sync", window, 700, 500)
-        time.sleep(0.3)
-        start = (780, 550)
-        end = self.program.centre(self.field(name))
-        desktop.xdotool("mousemove", "--sync", *start, "mousedown", 1)
-        for step in range(1, 11):
-            desktop.xdotool("mousemove", "--sync", start[0] + (end[0] - start[0]) * step // 10,
-                            start[1] + (end[1] - start[1]) * step // 10)
-            time.sleep(0.05)
-        time.sleep(0.3)
-        desktop.xdotool("mouseup", 1)
-        return source
+        drag_from_outside(desktop, text, "", self.program.centre(self.field(name)))
 
 
 class SpokenRefusalTest(WholeTimecodeTestCase):
