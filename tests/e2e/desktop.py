@@ -20,7 +20,7 @@ import unittest
 from fractions import Fraction
 
 import pyatspi
-from Xlib import X
+from Xlib import X, XK
 from Xlib import display as xdisplay
 from Xlib.ext import xtest
 
@@ -328,8 +328,45 @@ class Desktop:
         xtest.fake_input(self.display(), X.MotionNotify, x=x, y=y)
         self.display().sync()
 
+    # xdotool's names of the modifiers, as the keys they press.
+    MODIFIER_KEYS = {"ctrl": "Control_L", "alt": "Alt_L", "shift": "Shift_L",
+                     "super": "Super_L", "meta": "Meta_L"}
+
     def keys(self, *names):
-        self.xdotool("key", "--delay", "40", *names)
+        """Presses and releases each of names ("Tab", "shift+F10") in turn, as xdotool's
+        key does. A key that gives its keysym unmodified is pressed here, through XTest:
+        xdotool 3.20160805 reads the key types of newer xkeyboard-config (2.48, not 2.42)
+        as wanting Alt for F1 to F12 and the keypad's operators, and presses Alt too."""
+        for name in names:
+            codes = self._unmodified_keycodes(name)
+            if codes is None:  # a keysym of a shifted level, or none of the keyboard's
+                self.xdotool("key", name)
+            else:
+                for code in codes:
+                    xtest.fake_input(self.display(), X.KeyPress, code)
+                self.display().sync()
+                time.sleep(0.02)
+                for code in reversed(codes):
+                    xtest.fake_input(self.display(), X.KeyRelease, code)
+                self.display().sync()
+            time.sleep(0.04)
+
+    def _unmodified_keycodes(self, name):
+        """The keycodes of the keys of name, each giving its keysym on the base level of
+        the keyboard's current map; None if one is on no key's base level."""
+        display = self.display()
+        first = display.display.info.min_keycode
+        count = display.display.info.max_keycode - first + 1
+        mapping = display.get_keyboard_mapping(first, count)  # as it is now: xdotool remaps
+        codes = []
+        for part in name.split("+"):
+            keysym = XK.string_to_keysym(self.MODIFIER_KEYS.get(part.lower(), part))
+            code = next((first + i for i, syms in enumerate(mapping)
+                         if keysym and syms and syms[0] == keysym), None)
+            if code is None:
+                return None
+            codes.append(code)
+        return codes
 
     def type(self, text):
         self.xdotool("type", "--delay", "40", text)
