@@ -756,11 +756,20 @@ class ScreenReader:
         except FileNotFoundError:
             return []
 
+    @staticmethod
+    def button(name):
+        """The ways a push button is read: Orca 43 names its role "push button", Orca 48
+        and later "button"."""
+        return (f"{name} push button", f"{name} button")
+
     def wait_to_say(self, words, after=0, timeout=3 * WAIT):
-        """Waits until an utterance after the first `after` ones contains words."""
+        """Waits until an utterance after the first `after` ones contains words, or one of
+        them where words is a tuple of the ways of saying one thing."""
+        choices = (words,) if isinstance(words, str) else words
+        what = " or ".join(repr(choice) for choice in choices)
         try:
-            return wait_for(f"the screen reader to say {words!r}",
-                            lambda: any(words in line for line in self.said()[after:]), timeout)
+            return wait_for(f"the screen reader to say {what}", lambda: any(
+                choice in line for line in self.said()[after:] for choice in choices), timeout)
         except DesktopError as error:
             raise DesktopError(f"{error}; it said {self.said()[after:]}") from None
 

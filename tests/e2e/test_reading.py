@@ -64,13 +64,13 @@ class SpokenWindowsTest(ScreenReaderTestCase):
         heard = len(self.reader.said())
         trigger(self.program, "About")
         self.wait_to_hear(self.ABOUT_TEXTS, heard)
-        self.reader.wait_to_say("What a handsome kid! push button", after=heard)
+        self.reader.wait_to_say(self.reader.button("What a handsome kid!"), after=heard)
 
     def test_instructions_read_as_they_open_by_menu_and_by_f1(self):
         heard = len(self.reader.said())
         trigger(self.program, "Instructions")
         self.wait_to_hear(self.STEPS, heard)
-        self.reader.wait_to_say("OK push button", after=heard)
+        self.reader.wait_to_say(self.reader.button("OK"), after=heard)
         heard = len(self.reader.said())
         desktop.keys("Escape")
         wait_for("the Instructions window to close", lambda: not desktop.window_ids(INSTRUCTIONS))
@@ -105,7 +105,7 @@ class FlatReviewTest(ScreenReaderTestCase):
         self.figure()
         self.wait_for_offset(["0", "30", "59", "8"])
         self.reader.wait_to_say("0 hours 30 minutes 59 seconds 8 frames", after=heard)
-        self.reader.wait_to_say("Figure push button", after=heard)
+        self.reader.wait_to_say(self.reader.button("Figure"), after=heard)
         heard = len(self.reader.said())
         desktop.keys("KP_Subtract")  # into flat review
         self.reader.wait_to_say("Entering flat review", after=heard)
