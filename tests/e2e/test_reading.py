@@ -5,6 +5,7 @@ Orca reads the About and Instructions windows whole as they open, its flat revie
 reads the values in the fields, the offset among them, and every character of a
 field stands where it is drawn, at scales 1 and 2."""
 import os
+import re
 import sys
 import unittest
 
@@ -86,16 +87,10 @@ class FlatReviewTest(ScreenReaderTestCase):
     their values, so the offset can be heard again at any time."""
 
     def line_read(self, key, heard):
-        """What is read after the echo of the keypad key, past the Num Lock it turns on."""
-        echo = key[-1]
-
-        def probe():
-            said = self.reader.said()[heard:]
-            echoed = [i for i, line in enumerate(said) if line.strip() == echo]
-            if not echoed:
-                return None
-            return next((line for line in said[echoed[0] + 1:] if line != "num lock on"), None)
-        return wait_for(f"a line read after {key}", probe)
+        """The line read after the keypad key, its colons spaced as Orca 43 and 48 space
+        them ("00 : 31"; Orca 51 reads "00: 31")."""
+        said = wait_for(f"a line read after {key}", lambda: self.reader.said()[heard:])
+        return re.sub(r" ?: ", " : ", said[0])
 
     def test_rows_read_as_values(self):
         program = self.program
@@ -109,8 +104,13 @@ class FlatReviewTest(ScreenReaderTestCase):
         heard = len(self.reader.said())
         desktop.keys("KP_Subtract")  # into flat review
         self.reader.wait_to_say("Entering flat review", after=heard)
+        said = self.reader.said()
+        entered = next(i for i in range(heard, len(said)) if "Entering flat review" in said[i])
+        self.reader.wait_to_say("Figure", after=entered + 1)  # the item it starts on
         rows = []
-        for key in ["KP_8"] + ["KP_9"] * 9:  # the line, then each next line
+        # The line, then each next line: the keys of Orca's desktop layout, Num Lock off
+        # (Orca 48 and later leave the digits of the keypad alone).
+        for key in ["KP_Up"] + ["KP_Page_Up"] * 9:
             heard = len(self.reader.said())
             desktop.keys(key)
             rows.append(self.line_read(key, heard))
