@@ -340,7 +340,7 @@ class Desktop:
         for name in names:
             codes = self._unmodified_keycodes(name)
             if codes is None:  # a keysym of a shifted level, or none of the keyboard's
-                self.xdotool("key", name)
+                self.xdotool("key", "--delay", "40", name)
             else:
                 for code in codes:
                     xtest.fake_input(self.display(), X.KeyPress, code)
