@@ -773,6 +773,16 @@ class ScreenReader:
         except DesktopError as error:
             raise DesktopError(f"{error}; it said {self.said()[after:]}") from None
 
+    def wait_to_catch_up(self):
+        """Waits until Orca has handled every event it has queued (Orca 43 to 51 log each
+        as "Queueing" and as "Dequeued"), so that none handled late moves it on."""
+        def caught_up():
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+            return text.count("EVENT MANAGER: Queueing ") <= text.count("EVENT MANAGER: Dequeued ")
+        wait_for("the screen reader to handle the events it has queued", caught_up,
+                 timeout=3 * WAIT)
+
     def stop(self):
         self.desktop.end(self.process)
         os.close(self._console)

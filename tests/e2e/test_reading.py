@@ -126,9 +126,14 @@ class FlatReviewTest(ScreenReaderTestCase):
         """Orca's "left-click the current item" (KP_Divide) on Figure, flat review's
         current item when the focus is on it, figures and shows the offset."""
         program = self.program
+        heard = len(self.reader.said())
         desktop.keys("0", "1", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "5", "Tab")
         program.wait_for_text(self.field("Slave frames"), "5")
         self.wait_for_focus("Figure")
+        # Orca caught up with the focus: else a selection event of a field passed on the
+        # way, handled late, moves flat review's current item to that field.
+        self.reader.wait_to_say(self.reader.button("Figure"), after=heard)
+        self.reader.wait_to_catch_up()
         heard = len(self.reader.said())
         desktop.keys("KP_Subtract")
         self.reader.wait_to_say("Entering flat review", after=heard)
