@@ -19,7 +19,7 @@ import time
 import unittest
 
 import pyatspi
-from Xlib import X
+from Xlib import X, XK
 from Xlib import display as xdisplay
 from Xlib.ext import xtest
 
@@ -299,8 +299,45 @@ class Desktop:
         xtest.fake_input(self.display(), X.MotionNotify, x=x, y=y)
         self.display().sync()
 
+    # xdotool's names of the modifiers, as the keys they press.
+    MODIFIER_KEYS = {"ctrl": "Control_L", "alt": "Alt_L", "shift": "Shift_L",
+                     "super": "Super_L", "meta": "Meta_L"}
+
     def keys(self, *names):
-        self.xdotool("key", "--delay", "40", *names)
+        """Presses and releases each of names ("Tab", "shift+F10") in turn, as xdotool's
+        key does. A key that gives its keysym unmodified is pressed here, through XTest:
+        xdotool 3.20160805 reads the key types of newer xkeyboard-config (2.48, not 2.42)
+        as wanting Alt for F1 to F12 and the keypad's operators, and presses Alt too."""
+        for name in names:
+            codes = self._unmodified_keycodes(name)
+            if codes is None:  # a keysym of a shifted level, or none of the keyboard's
+                self.xdotool("key", "--delay", "40", name)
+            else:
+                for code in codes:
+                    xtest.fake_input(self.display(), X.KeyPress, code)
+                self.display().sync()
+                time.sleep(0.02)
+                for code in reversed(codes):
+                    xtest.fake_input(self.display(), X.KeyRelease, code)
+                self.display().sync()
+            time.sleep(0.04)
+
+    def _unmodified_keycodes(self, name):
+        """The keycodes of the keys of name, each giving its keysym on the base level of
+        the keyboard's current map; None if one is on no key's base level."""
+        display = self.display()
+        first = display.display.info.min_keycode
+        count = display.display.info.max_keycode - first + 1
+        mapping = display.get_keyboard_mapping(first, count)  # as it is now: xdotool remaps
+        codes = []
+        for part in name.split("+"):
+            keysym = XK.string_to_keysym(self.MODIFIER_KEYS.get(part.lower(), part))
+            code = next((first + i for i, syms in enumerate(mapping)
+                         if keysym and syms and syms[0] == keysym), None)
+            if code is None:
+                return None
+            codes.append(code)
+        return codes
 
     def type(self, text):
         self.xdotool("type", "--delay", "40", text)
@@ -711,16 +748,35 @@ class ScreenReader:
         except FileNotFoundError:
             return []
 
+    @staticmethod
+    def button(name):
+        """The ways a push button is read: Orca 43 names its role "push button", Orca 48
+        and later "button"."""
+        return (f"{name} push button", f"{name} button")
+
     def wait_to_say(self, words, after=0, timeout=3 * WAIT):
-        """Waits until an utterance after the first `after` ones contains words."""
+        """Waits until an utterance after the first `after` ones contains words, or one of
+        them where words is a tuple of the ways of saying one thing."""
+        choices = (words,) if isinstance(words, str) else words
+        what = " or ".join(repr(choice) for choice in choices)
         try:
-            return wait_for(f"the screen reader to say {words!r}",
-                            lambda: any(words in line for line in self.said()[after:]), timeout)
+            return wait_for(f"the screen reader to say {what}", lambda: any(
+                choice in line for line in self.said()[after:] for choice in choices), timeout)
         except DesktopError as error:
             code = self.process.poll()
             state = "runs" if code is None else f"ended with status {code}"
             raise DesktopError(f"{error}; it said {self.said()[after:]}; Orca {state} and"
                                f" printed:\n{self.desktop.printed('orca')}") from None
+
+    def wait_to_catch_up(self):
+        """Waits until Orca has handled every event it has queued (Orca 43 to 51 log each
+        as "Queueing" and as "Dequeued"), so that none handled late moves it on."""
+        def caught_up():
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+            return text.count("EVENT MANAGER: Queueing ") <= text.count("EVENT MANAGER: Dequeued ")
+        wait_for("the screen reader to handle the events it has queued", caught_up,
+                 timeout=3 * WAIT)
 
     def stop(self):
         self.desktop.end(self.process)

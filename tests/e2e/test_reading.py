@@ -5,6 +5,7 @@ Orca reads the About and Instructions windows whole as they open, its flat revie
 reads the values in the fields, the offset among them, and every character of a
 field stands where it is drawn, at scales 1 and 2."""
 import os
+import re
 import sys
 import unittest
 
@@ -64,13 +65,13 @@ class SpokenWindowsTest(ScreenReaderTestCase):
         heard = len(self.reader.said())
         trigger(self.program, "About")
         self.wait_to_hear(self.ABOUT_TEXTS, heard)
-        self.reader.wait_to_say("What a handsome kid! push button", after=heard)
+        self.reader.wait_to_say(self.reader.button("What a handsome kid!"), after=heard)
 
     def test_instructions_read_as_they_open_by_menu_and_by_f1(self):
         heard = len(self.reader.said())
         trigger(self.program, "Instructions")
         self.wait_to_hear(self.STEPS, heard)
-        self.reader.wait_to_say("OK push button", after=heard)
+        self.reader.wait_to_say(self.reader.button("OK"), after=heard)
         heard = len(self.reader.said())
         desktop.keys("Escape")
         wait_for("the Instructions window to close", lambda: not desktop.window_ids(INSTRUCTIONS))
@@ -86,16 +87,10 @@ class FlatReviewTest(ScreenReaderTestCase):
     their values, so the offset can be heard again at any time."""
 
     def line_read(self, key, heard):
-        """What is read after the echo of the keypad key, past the Num Lock it turns on."""
-        echo = key[-1]
-
-        def probe():
-            said = self.reader.said()[heard:]
-            echoed = [i for i, line in enumerate(said) if line.strip() == echo]
-            if not echoed:
-                return None
-            return next((line for line in said[echoed[0] + 1:] if line != "num lock on"), None)
-        return wait_for(f"a line read after {key}", probe)
+        """The line read after the keypad key, its colons spaced as Orca 43 and 48 space
+        them ("00 : 31"; Orca 51 reads "00: 31")."""
+        said = wait_for(f"a line read after {key}", lambda: self.reader.said()[heard:])
+        return re.sub(r" ?: ", " : ", said[0])
 
     def test_rows_read_as_values(self):
         program = self.program
@@ -105,12 +100,17 @@ class FlatReviewTest(ScreenReaderTestCase):
         self.figure()
         self.wait_for_offset(["0", "30", "59", "8"])
         self.reader.wait_to_say("0 hours 30 minutes 59 seconds 8 frames", after=heard)
-        self.reader.wait_to_say("Figure push button", after=heard)
+        self.reader.wait_to_say(self.reader.button("Figure"), after=heard)
         heard = len(self.reader.said())
         desktop.keys("KP_Subtract")  # into flat review
         self.reader.wait_to_say("Entering flat review", after=heard)
+        said = self.reader.said()
+        entered = next(i for i in range(heard, len(said)) if "Entering flat review" in said[i])
+        self.reader.wait_to_say("Figure", after=entered + 1)  # the item it starts on
         rows = []
-        for key in ["KP_8"] + ["KP_9"] * 9:  # the line, then each next line
+        # The line, then each next line: the keys of Orca's desktop layout, Num Lock off
+        # (Orca 48 and later leave the digits of the keypad alone).
+        for key in ["KP_Up"] + ["KP_Page_Up"] * 9:
             heard = len(self.reader.said())
             desktop.keys(key)
             rows.append(self.line_read(key, heard))
@@ -126,9 +126,14 @@ class FlatReviewTest(ScreenReaderTestCase):
         """Orca's "left-click the current item" (KP_Divide) on Figure, flat review's
         current item when the focus is on it, figures and shows the offset."""
         program = self.program
+        heard = len(self.reader.said())
         desktop.keys("0", "1", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "5", "Tab")
         program.wait_for_text(self.field("Slave frames"), "5")
         self.wait_for_focus("Figure")
+        # Orca caught up with the focus: else a selection event of a field passed on the
+        # way, handled late, moves flat review's current item to that field.
+        self.reader.wait_to_say(self.reader.button("Figure"), after=heard)
+        self.reader.wait_to_catch_up()
         heard = len(self.reader.said())
         desktop.keys("KP_Subtract")
         self.reader.wait_to_say("Entering flat review", after=heard)
