@@ -155,24 +155,52 @@ inline void enter(QLineEdit *target)
     QCOMPARE(QApplication::focusWidget(), target);
 }
 
-// The entries of target's context menu, opened as a right click opens it and closed
-// again; none if it does not open.
-inline QStringList contextMenuTexts(QLineEdit *target)
+// Opens target's context menu as a right click opens it, hands it to act once it
+// shows, then closes it; gives whether it showed.
+inline bool withContextMenu(QLineEdit *target, const std::function<void(QMenu *)> &act)
 {
-    QStringList texts;
-    QTimer::singleShot(0, target, [&] {
+    bool shown = false;
+    QTimer::singleShot(0, target, [&] { // the menu pops up without blocking
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (QAction *action : menu->actions())
-                texts << action->text();
+            act(menu);
             menu->close();
+            shown = true;
         }
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
                             target->mapToGlobal(target->rect().center()));
     QApplication::sendEvent(target, &event);
-    if (!QTest::qWaitFor([&] { return !texts.isEmpty(); }))
-        return {};
+    return QTest::qWaitFor([&] { return shown; });
+}
+
+// The entries of target's context menu; none if it does not open.
+inline QStringList contextMenuTexts(QLineEdit *target)
+{
+    QStringList texts;
+    withContextMenu(target, [&](QMenu *menu) {
+        for (QAction *action : menu->actions())
+            texts << action->text();
+    });
     return texts;
+}
+
+// Triggers the entry of target's context menu whose text starts with entry; gives that
+// entry's whole text, or nothing when the menu has no such entry.
+inline QString chooseFromContextMenu(QLineEdit *target, const QString &entry)
+{
+    QString chosen;
+    withContextMenu(target, [&](QMenu *menu) {
+        QAction *found = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(entry))
+                found = action;
+        }
+        if (found) {
+            chosen = found->text();
+            found->trigger();
+        }
+    });
+    return chosen;
 }
 
 // What the tests of the calculator window share: before each test a new calculator,

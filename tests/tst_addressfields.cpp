@@ -6,12 +6,10 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -83,7 +81,6 @@ private slots:
 
 private:
     void press(QWidget *target, const Key &key);
-    QString chooseFromContextMenu(QLineEdit *target, const QString &entry);
 };
 
 void TestAddressFields::press(QWidget *target, const Key &key)
@@ -234,33 +231,6 @@ void TestAddressFields::copyAndCutKeysStillWork()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("42"));
     QCOMPARE(seconds->text(), QString()); // emptied, and an empty field never warns
     QVERIFY(answerer->seen.isEmpty());
-}
-
-// Opens the field's context menu and triggers the entry whose text starts with entry;
-// gives that entry's whole text, or nothing when the menu has no such entry.
-QString TestAddressFields::chooseFromContextMenu(QLineEdit *target, const QString &entry)
-{
-    QString chosen;
-    QTimer::singleShot(0, this, [&] { // the menu pops up without blocking
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QAction *found = nullptr;
-        for (QAction *action : menu ? menu->actions() : QList<QAction *>{}) {
-            if (action->text().startsWith(entry))
-                found = action;
-        }
-        if (found) {
-            chosen = found->text();
-            found->trigger();
-        }
-        if (menu)
-            menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
-                            target->mapToGlobal(target->rect().center()));
-    QApplication::sendEvent(target, &event);
-    if (!QTest::qWaitFor([&] { return !chosen.isEmpty(); }, 1000))
-        return {};
-    return chosen;
 }
 
 void TestAddressFields::contextMenuPastesTwoCharacters()

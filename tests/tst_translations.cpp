@@ -10,7 +10,6 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -18,7 +17,6 @@
 #include <QMenuBar>
 #include <QStyleOptionButton>
 #include <QTextBoundaryFinder>
-#include <QTimer>
 #include <QTranslator>
 
 class TestTranslations : public QObject {
@@ -162,18 +160,7 @@ void TestTranslations::contextMenuKeysWork()
     QCOMPARE(hours->text(), QStringLiteral("7"));
 
     QApplication::clipboard()->setText(QStringLiteral("01:02:03:04"));
-    QTimer::singleShot(0, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        for (QAction *action : menu ? menu->actions() : QList<QAction *>{}) {
-            if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
-                action->trigger();
-        }
-        if (menu)
-            menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, hours->rect().center(),
-                            hours->mapToGlobal(hours->rect().center()));
-    QApplication::sendEvent(hours, &event);
+    QVERIFY(!chooseFromContextMenu(hours, QLineEdit::tr("&Paste")).isEmpty());
     QTRY_COMPARE(form->findChild<QLineEdit *>("SlaveFrames")->text(), QStringLiteral("04"));
     QCOMPARE(hours->text(), QStringLiteral("01"));
 }
