@@ -33,7 +33,9 @@ usage: ./dev.sh COMMAND
   screenshot  render the three windows to docs/*.png in a virtual X desktop
   bench       start-up and memory against the same window in stock Qt and a bare Qt
               window, in a virtual X display
-  soak        resident memory of one program through a 30-minute X storm
+  soak        resident memory of one program through a 30-minute X storm;
+              --minutes M for another length, --heaptrack FILE to record every
+              allocation (bench/heapgrowth.py shows what grew between two times)
 USAGE
 }
 
@@ -193,6 +195,7 @@ bench)
     ;;
 soak)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    case " ${*:2} " in *" --heaptrack"*) install_packages heaptrack zstd ;; esac
     build release tallyframe
     /usr/bin/python3 bench/soak.py build/release "${@:2}"
     ;;

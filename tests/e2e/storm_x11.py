@@ -195,9 +195,10 @@ MENU_PACE = 0.1
 
 
 class Storm:
-    def __init__(self, desktop, executable, seed, log=print):
+    def __init__(self, desktop, executable, seed, log=print, env=None):
         self.desktop = desktop
         self.executable = executable
+        self.env = env  # added to the program's environment
         self.seed = seed
         self.log = log
         self.input = Input(desktop.env["DISPLAY"])
@@ -214,7 +215,7 @@ class Storm:
     # -- the program -----------------------------------------------------------------
 
     def start(self):
-        self.program = self.desktop.launch(self.executable)
+        self.program = self.desktop.launch(self.executable, env=self.env)
         self.starts += 1
         self.calculator = self.program.window("Tallyframe")
         self.program.activate("Tallyframe")
