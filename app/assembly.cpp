@@ -27,10 +27,10 @@ void setUp()
     // from the heap, which it then keeps for good. Its default threshold, held fixed,
     // keeps them mapped apart and given back when freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // Fusion keeps the pixmaps of the buttons it draws under their palette's key, which
-    // is new for each button of every message box and window opened: at Qt's 10 MiB
-    // the cache grows that much through a long session. A button's pixmap takes some
-    // 8 KiB, so the windows open at one time fit many times over.
+    // What Fusion draws of a button is kept in the pixmap cache, some 8 KiB a button:
+    // the windows open at one time fit many times over, where Qt's 10 MiB would fill
+    // with pixmaps drawn once through a long session (Qt 6.4 also keeps the name of
+    // every pixmap it drops from the cache).
     QPixmapCache::setCacheLimit(2048);
     // Tied to the launcher: the Wayland app id names the desktop entry, and the class
     // of the X11 WM_CLASS is the entry's StartupWMClass whatever the executable's name.

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -17,6 +20,24 @@ private slots:
     void standardIconsAreFusions_data();
     void standardIconsAreFusions();
     void menuBarOverflowArrowIsFusions();
+    void buttonsOfOneColourDrawFromOneSet();
+};
+
+// Fusion as it is, noting the palette key of each push button it is asked to draw.
+class PaletteKeys : public QProxyStyle {
+public:
+    PaletteKeys()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_PushButton)
+            keys.append(option->palette.cacheKey());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QList<qint64> keys;
 };
 
 void TestStyle::standardIconsAreFusions_data()
@@ -48,8 +69,10 @@ void TestStyle::standardIconsAreFusions()
     }
     // A copy detached before its first use, as QIcon does before changing one, reads
     // the icon on its own and gets the same as a fresh one (Qt 6.8 keeps the pixmaps
-    // it made of an icon among its sizes, so the one used above answers otherwise).
-    const QIcon shared = style.standardIcon(icon);
+    // it made of an icon among its sizes, so the one used above, which the style
+    // hands out again, answers otherwise).
+    FusionStyle unused;
+    const QIcon shared = unused.standardIcon(icon);
     QIcon copy = shared;
     copy.detach();
     QCOMPARE(copy.pixmap(16).toImage(), fusion->standardIcon(icon).pixmap(16).toImage());
@@ -69,6 +92,31 @@ void TestStyle::menuBarOverflowArrowIsFusions()
         fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
     QCOMPARE(arrow->icon().pixmap(arrow->iconSize()).toImage(),
              expected.pixmap(arrow->iconSize()).toImage());
+}
+
+// Fusion keeps a button's pixmaps under its palette's key, new for every palette: the
+// OK of each warning box would add its own pixmaps, and its icon's, to the cache.
+void TestStyle::buttonsOfOneColourDrawFromOneSet()
+{
+    FusionStyle style;
+    auto *fusion = new PaletteKeys;
+    style.setBaseStyle(fusion);
+    QPushButton first(QStringLiteral("OK"));
+    QPushButton second(QStringLiteral("OK"));
+    QPushButton blue(QStringLiteral("Figure"));
+    first.setPalette(QPalette(Qt::darkGray));
+    second.setPalette(QPalette(Qt::darkGray));
+    blue.setPalette(QPalette(Qt::blue));
+    QVERIFY(first.palette().cacheKey() != second.palette().cacheKey());
+    for (QPushButton *button : {&first, &second, &blue}) {
+        button->setStyle(&style);
+        button->grab();
+    }
+    QCOMPARE(fusion->keys.size(), 3);
+    QCOMPARE(fusion->keys.at(1), fusion->keys.at(0));
+    QVERIFY(fusion->keys.at(2) != fusion->keys.at(0));
+    QCOMPARE(style.standardIcon(QStyle::SP_DialogOkButton, nullptr, &second).cacheKey(),
+             style.standardIcon(QStyle::SP_DialogOkButton, nullptr, &first).cacheKey());
 }
 
 QTEST_MAIN(TestStyle)

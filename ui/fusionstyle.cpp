@@ -4,6 +4,7 @@
 
 #include "look.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -113,11 +114,16 @@ QIcon FusionStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
 {
     if (option) // an option is not kept for later
         return QProxyStyle::standardIcon(icon, option, widget);
-    QPointer<const QWidget> asker(widget);
-    QPointer<QStyle> base(baseStyle());
-    return QIcon(new DeferredIconEngine([icon, asker, base] {
-        return base ? base->standardIcon(icon, nullptr, asker.data()) : QIcon();
-    }));
+    const bool rightToLeft = widget ? widget->isRightToLeft() : QGuiApplication::isRightToLeft();
+    QIcon &made = icons_[{int(icon), rightToLeft}];
+    if (made.isNull()) {
+        QPointer<const QWidget> asker(widget);
+        QPointer<QStyle> base(baseStyle());
+        made = QIcon(new DeferredIconEngine([icon, asker, base] {
+            return base ? base->standardIcon(icon, nullptr, asker.data()) : QIcon();
+        }));
+    }
+    return made;
 }
 
 // Fusion hides a button's focus until the keyboard is used and frames a field's in a
@@ -143,9 +149,26 @@ void FusionStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 void FusionStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
 {
-    QProxyStyle::drawControl(element, option, painter, widget);
+    if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        button && element == CE_PushButton) {
+        QStyleOptionButton shared = *button;
+        shared.palette = sharedPalette(button->palette);
+        QProxyStyle::drawControl(element, &shared, painter, widget);
+    } else {
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
     if (element == CE_PushButton && (option->state & State_HasFocus))
         drawFocusFrame(painter, subElementRect(SE_PushButtonFocusRect, option, widget));
+}
+
+const QPalette &FusionStyle::sharedPalette(const QPalette &palette) const
+{
+    for (const QPalette &known : std::as_const(palettes_)) {
+        if (known == palette)
+            return known;
+    }
+    palettes_.append(palette);
+    return palettes_.constLast();
 }
 
 // Etched, a disabled text is drawn a second time a pixel off in the Light colour.

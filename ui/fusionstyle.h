@@ -2,7 +2,12 @@
 
 #pragma once
 
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QPalette>
 #include <QProxyStyle>
+#include <utility>
 
 // Fusion, whose standard icons are read only when something first draws or measures
 // them. Qt asks for some at start-up that are seldom shown, such as the menu bar's
@@ -10,6 +15,12 @@
 // format plugin to ask whether it reads the file. Whatever has the focus is framed
 // in a colour that stands out from every ground beside it, and disabled texts are
 // drawn once, not etched.
+//
+// Fusion keeps what it draws of a button in the pixmap cache under the palette's
+// cacheKey(), which is new for every widget's palette, and a standard icon's pixmaps
+// under the icon's own key: each message box and window opened would add its own
+// and push out those in use. Buttons are drawn with the first palette of the same
+// colours, and each standard icon is made once, so that they draw from one set.
 class FusionStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -24,4 +35,10 @@ public:
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
                   const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
+
+private:
+    const QPalette &sharedPalette(const QPalette &palette) const;
+
+    mutable QList<QPalette> palettes_;
+    mutable QHash<std::pair<int, bool>, QIcon> icons_; // by icon, and right to left
 };
