@@ -4,7 +4,6 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../../windows/aboutwindow.cpp" line="+30"/>
         <source>2026
 The
 Tallyframe
@@ -17,31 +16,26 @@ di
 Tallyframe</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>See the README</source>
         <extracomment>Where to reach the authors: the README file that comes with the program.</extracomment>
         <translation>Vedere il README</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Yeah, Yeah, Yeah...</source>
         <extracomment>The About window&apos;s title, a cheerful shrug.</extracomment>
         <translation>Sì, sì, sì...</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>A smiling kid</source>
         <extracomment>What a screen reader says of the About window&apos;s picture.</extracomment>
         <translation>Un bambino sorridente</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Copyright</source>
         <extracomment>What a screen reader says of the circled C.</extracomment>
         <translation>Copyright</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>What a handsome kid!</source>
         <extracomment>The About window&apos;s OK button, said of the picture of a smiling kid above it.</extracomment>
         <translation>Che bel bambino!</translation>
@@ -50,12 +44,10 @@ Tallyframe</translation>
 <context>
     <name>AddressField</name>
     <message>
-        <location filename="../../calculator/addressfield.cpp" line="+318"/>
         <source>Copy &amp;Address</source>
         <translation>Copia indiri&amp;zzo</translation>
     </message>
     <message>
-        <location line="+95"/>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>Non incollato: %1 ha più cifre di quante ne contenga un campo dell’indirizzo</translation>
     </message>
@@ -63,7 +55,6 @@ Tallyframe</translation>
 <context>
     <name>Form1</name>
     <message numerus="yes">
-        <location filename="../../calculator/form1.cpp" line="+53"/>
         <source>%n hour(s)</source>
         <extracomment>Spoken by a screen reader after Figure, as the first of four parts: &quot;1 hour 0 minutes 5 seconds 2 frames&quot;.</extracomment>
         <translation>
@@ -72,7 +63,6 @@ Tallyframe</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
         <source>%n minute(s)</source>
         <extracomment>The offset&apos;s minutes, spoken after its hours.</extracomment>
         <translation>
@@ -81,7 +71,6 @@ Tallyframe</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
         <source>%n second(s)</source>
         <extracomment>The offset&apos;s seconds, spoken after its minutes.</extracomment>
         <translation>
@@ -90,7 +79,6 @@ Tallyframe</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
         <source>%n frame(s)</source>
         <extracomment>The offset&apos;s timecode frames (30 to the second), spoken last.</extracomment>
         <translation>
@@ -99,196 +87,150 @@ Tallyframe</translation>
         </translation>
     </message>
     <message>
-        <location line="+129"/>
         <source>End the program (%1)</source>
         <translation>Esci dal programma (%1)</translation>
     </message>
     <message>
-        <location filename="../../calculator/form1layout.h" line="+36"/>
         <source>not figured</source>
         <extracomment>Said of the OFFSET caption while no offset has been figured since the start or Reset.</extracomment>
         <translation>non calcolato</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>figured</source>
         <extracomment>Said of the OFFSET caption once Figure has worked out an offset.</extracomment>
         <translation>calcolato</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>offset cleared</source>
         <extracomment>Spoken by a screen reader after Reset has set the offset fields back to 00.</extracomment>
         <translation>offset azzerato</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Master hours</source>
         <translation>Ore master</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+8"/>
         <source>Enter a number from 0-24</source>
         <translation>Inserire un numero da 0 a 24</translation>
     </message>
     <message>
-        <location line="-7"/>
         <source>Master minutes</source>
         <translation>Minuti master</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+6"/>
-        <location line="+2"/>
         <source>Enter a number from 0-59</source>
         <translation>Inserire un numero da 0 a 59</translation>
     </message>
     <message>
-        <location line="-9"/>
         <source>Master seconds</source>
         <translation>Secondi master</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Master frames</source>
         <translation>Fotogrammi master</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+8"/>
         <source>Enter a number from 0-29</source>
         <translation>Inserire un numero da 0 a 29</translation>
     </message>
     <message>
-        <location line="-7"/>
         <source>Slave hours</source>
         <translation>Ore slave</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Slave minutes</source>
         <translation>Minuti slave</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Slave seconds</source>
         <translation>Secondi slave</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Slave frames</source>
         <translation>Fotogrammi slave</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Offset hours</source>
         <translation>Ore di offset</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Offset minutes</source>
         <translation>Minuti di offset</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Offset seconds</source>
         <translation>Secondi di offset</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Offset frames</source>
         <translation>Fotogrammi di offset</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>MASTER ADDRESS</source>
         <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn.</extracomment>
         <translation>INDIRIZZO MASTER</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>SLAVE ADDRESS</source>
         <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master.</extracomment>
         <translation>INDIRIZZO SLAVE</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OFFSET</source>
         <extracomment>Caption over the offset between the two addresses; it turns red once figured.</extracomment>
         <translation>OFFSET</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+5"/>
-        <location line="+6"/>
         <source>Hrs</source>
         <extracomment>Abbreviation of hours under an hours field, in room for about three letters.</extracomment>
         <translation>Ore</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+4"/>
-        <location line="+6"/>
         <source>Mins</source>
         <extracomment>Abbreviation of minutes under a minutes field, in room for about four letters.</extracomment>
         <translation>Min</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <location line="+3"/>
-        <location line="+6"/>
         <source>Secs</source>
         <extracomment>Abbreviation of seconds under a seconds field, in room for about four letters.</extracomment>
         <translation>Sec</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
-        <location line="+4"/>
         <source>Frames</source>
         <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters.</extracomment>
         <translation>Fotogr.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Figure</source>
         <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word.</extracomment>
         <translation>Calcola</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Reset</source>
         <extracomment>The button that sets every field back to 00; a short word.</extracomment>
         <translation>Azzera</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Quit</source>
         <extracomment>The button that ends the program; a short word.</extracomment>
         <translation>Esci</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>&amp;Options</source>
         <extracomment>The one menu of the menu bar; &amp; marks the access key (Alt and the letter).</extracomment>
         <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Instructions</source>
         <extracomment>Opens the Instructions window; the access keys of the menu&apos;s three entries differ.</extracomment>
         <translation>&amp;Istruzioni</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Default to &amp;1 Hour</source>
         <extracomment>Sets the hours of both addresses to 01, the hour programmes commonly start at.</extracomment>
         <translation>&amp;1 ora predefinita</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;About</source>
         <extracomment>Opens the About window.</extracomment>
         <translation>In&amp;formazioni</translation>
@@ -297,42 +239,34 @@ Tallyframe</translation>
 <context>
     <name>InstructionsWindow</name>
     <message>
-        <location filename="../../windows/instructionswindow.cpp" line="+32"/>
         <source>1. Enter Master Time Code Address.</source>
         <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
         <translation>1. Inserire l&apos;indirizzo timecode master.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+8"/>
         <source>Tab between fields</source>
         <extracomment>A hint under the first and second steps: the Tab key moves to the next field.</extracomment>
         <translation>Tab: campo seguente</translation>
     </message>
     <message>
-        <location line="-4"/>
         <source>2. Enter Slave Time Code Address.</source>
         <translation>2. Inserire l&apos;indirizzo timecode slave.</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
         <translation>3. Premere «Calcola»</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
         <translation>In caso di errore, premere «Azzera» e ricominciare.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Instructions</source>
         <translation>Istruzioni</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -340,7 +274,6 @@ Tallyframe</translation>
 <context>
     <name>OffsetField</name>
     <message>
-        <location filename="../../calculator/offsetfield.cpp" line="+45"/>
         <source>Copy &amp;Offset</source>
         <translation>Copia &amp;offset</translation>
     </message>
