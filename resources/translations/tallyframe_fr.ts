@@ -56,7 +56,7 @@ Tallyframe</translation>
     <name>Form1</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <extracomment>Spoken by a screen reader after Figure, as the first of four parts: &quot;1 hour 0 minutes 5 seconds 2 frames&quot;.</extracomment>
+        <extracomment>The offset&apos;s hours with their unit, %1 of the spoken offset &quot;%1 %2 %3 %4&quot;.</extracomment>
         <translation>
             <numerusform>%n heure</numerusform>
             <numerusform>%n heures</numerusform>
@@ -64,7 +64,7 @@ Tallyframe</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <extracomment>The offset&apos;s minutes, spoken after its hours.</extracomment>
+        <extracomment>The offset&apos;s minutes with their unit, %2 of the spoken offset.</extracomment>
         <translation>
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
@@ -72,7 +72,7 @@ Tallyframe</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <extracomment>The offset&apos;s seconds, spoken after its minutes.</extracomment>
+        <extracomment>The offset&apos;s seconds with their unit, %3 of the spoken offset.</extracomment>
         <translation>
             <numerusform>%n seconde</numerusform>
             <numerusform>%n secondes</numerusform>
@@ -80,7 +80,7 @@ Tallyframe</translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s)</source>
-        <extracomment>The offset&apos;s timecode frames (30 to the second), spoken last.</extracomment>
+        <extracomment>The offset&apos;s timecode frames (30 to the second) with their unit, %4 of the spoken offset.</extracomment>
         <translation>
             <numerusform>%n image</numerusform>
             <numerusform>%n images</numerusform>
@@ -234,6 +234,11 @@ Tallyframe</translation>
         <source>&amp;About</source>
         <extracomment>Opens the About window.</extracomment>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>Spoken by a screen reader after Figure: %1 the offset&apos;s hours, %2 its minutes, %3 its seconds and %4 its frames, each with its unit (&quot;1 hour&quot;, &quot;0 minutes&quot;, &quot;5 seconds&quot;, &quot;2 frames&quot;). Order and join them as the language says an offset; no room limit.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
     </message>
 </context>
 <context>
