@@ -102,7 +102,7 @@ Autoren</translation>
     <message>
         <source>offset cleared</source>
         <extracomment>Spoken by a screen reader after Reset has set the offset fields back to 00.</extracomment>
-        <translation>Offset gelöscht</translation>
+        <translation>Offset zurückgesetzt</translation>
     </message>
     <message>
         <source>Master hours</source>
@@ -207,12 +207,12 @@ Autoren</translation>
     <message>
         <source>Reset</source>
         <extracomment>The button that sets every field back to 00; a short word.</extracomment>
-        <translation>Löschen</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The button that ends the program; a short word.</extracomment>
-        <translation>Ende</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -264,7 +264,7 @@ Autoren</translation>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>Bei einem Fehler „Löschen“ klicken und neu beginnen.</translation>
+        <translation>Bei einem Fehler „Reset“ klicken und neu beginnen.</translation>
     </message>
     <message>
         <source>Instructions</source>

@@ -103,11 +103,11 @@ Tallyframe</translation>
     <message>
         <source>offset cleared</source>
         <extracomment>Spoken by a screen reader after Reset has set the offset fields back to 00.</extracomment>
-        <translation>desfase borrado</translation>
+        <translation>desfase puesto a cero</translation>
     </message>
     <message>
         <source>Master hours</source>
-        <translation>Horas maestro</translation>
+        <translation>Horas del maestro</translation>
     </message>
     <message>
         <source>Enter a number from 0-24</source>
@@ -115,7 +115,7 @@ Tallyframe</translation>
     </message>
     <message>
         <source>Master minutes</source>
-        <translation>Minutos maestro</translation>
+        <translation>Minutos del maestro</translation>
     </message>
     <message>
         <source>Enter a number from 0-59</source>
@@ -123,11 +123,11 @@ Tallyframe</translation>
     </message>
     <message>
         <source>Master seconds</source>
-        <translation>Segundos maestro</translation>
+        <translation>Segundos del maestro</translation>
     </message>
     <message>
         <source>Master frames</source>
-        <translation>Fotogramas maestro</translation>
+        <translation>Fotogramas del maestro</translation>
     </message>
     <message>
         <source>Enter a number from 0-29</source>
@@ -135,19 +135,19 @@ Tallyframe</translation>
     </message>
     <message>
         <source>Slave hours</source>
-        <translation>Horas esclavo</translation>
+        <translation>Horas del esclavo</translation>
     </message>
     <message>
         <source>Slave minutes</source>
-        <translation>Minutos esclavo</translation>
+        <translation>Minutos del esclavo</translation>
     </message>
     <message>
         <source>Slave seconds</source>
-        <translation>Segundos esclavo</translation>
+        <translation>Segundos del esclavo</translation>
     </message>
     <message>
         <source>Slave frames</source>
-        <translation>Fotogramas esclavo</translation>
+        <translation>Fotogramas del esclavo</translation>
     </message>
     <message>
         <source>Offset hours</source>
@@ -168,12 +168,12 @@ Tallyframe</translation>
     <message>
         <source>MASTER ADDRESS</source>
         <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn.</extracomment>
-        <translation>DIRECCIÓN MAESTRO</translation>
+        <translation>DIRECCIÓN MAESTRA</translation>
     </message>
     <message>
         <source>SLAVE ADDRESS</source>
         <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master.</extracomment>
-        <translation>DIRECCIÓN ESCLAVO</translation>
+        <translation>DIRECCIÓN ESCLAVA</translation>
     </message>
     <message>
         <source>OFFSET</source>
@@ -183,17 +183,17 @@ Tallyframe</translation>
     <message>
         <source>Hrs</source>
         <extracomment>Abbreviation of hours under an hours field, in room for about three letters.</extracomment>
-        <translation>Hrs</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Mins</source>
         <extracomment>Abbreviation of minutes under a minutes field, in room for about four letters.</extracomment>
-        <translation>Min</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Secs</source>
         <extracomment>Abbreviation of seconds under a seconds field, in room for about four letters.</extracomment>
-        <translation>Seg</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Frames</source>
@@ -208,7 +208,7 @@ Tallyframe</translation>
     <message>
         <source>Reset</source>
         <extracomment>The button that sets every field back to 00; a short word.</extracomment>
-        <translation>Borrar</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -246,7 +246,7 @@ Tallyframe</translation>
     <message>
         <source>1. Enter Master Time Code Address.</source>
         <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
-        <translation>1. Introduzca la dirección de timecode maestro.</translation>
+        <translation>1. Introduzca la dirección de timecode maestra.</translation>
     </message>
     <message>
         <source>Tab between fields</source>
@@ -255,7 +255,7 @@ Tallyframe</translation>
     </message>
     <message>
         <source>2. Enter Slave Time Code Address.</source>
-        <translation>2. Introduzca la dirección de timecode esclavo.</translation>
+        <translation>2. Introduzca la dirección de timecode esclava.</translation>
     </message>
     <message>
         <source>3. Click &quot;Figure&quot;</source>
@@ -265,7 +265,7 @@ Tallyframe</translation>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>Si se equivoca, pulse «Borrar» y empiece de nuevo.</translation>
+        <translation>Si se equivoca, pulse «Reiniciar» y empiece de nuevo.</translation>
     </message>
     <message>
         <source>Instructions</source>

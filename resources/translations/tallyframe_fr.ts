@@ -45,11 +45,11 @@ Tallyframe</translation>
     <name>AddressField</name>
     <message>
         <source>Copy &amp;Address</source>
-        <translation>Copier l&apos;a&amp;dresse</translation>
+        <translation>Copier l’a&amp;dresse</translation>
     </message>
     <message>
         <source>Not pasted: %1 has more digits than an address field holds</source>
-        <translation>Non collé : %1 a plus de chiffres qu’un champ d’adresse n’en contient</translation>
+        <translation>Non collé&#xa0;: %1 a plus de chiffres qu’un champ d’adresse n’en contient</translation>
     </message>
 </context>
 <context>
@@ -183,17 +183,17 @@ Tallyframe</translation>
     <message>
         <source>Hrs</source>
         <extracomment>Abbreviation of hours under an hours field, in room for about three letters.</extracomment>
-        <translation>Hres</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Mins</source>
         <extracomment>Abbreviation of minutes under a minutes field, in room for about four letters.</extracomment>
-        <translation>Min</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Secs</source>
         <extracomment>Abbreviation of seconds under a seconds field, in room for about four letters.</extracomment>
-        <translation>Sec</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Frames</source>
@@ -223,7 +223,7 @@ Tallyframe</translation>
     <message>
         <source>&amp;Instructions</source>
         <extracomment>Opens the Instructions window; the access keys of the menu&apos;s three entries differ.</extracomment>
-        <translation>&amp;Mode d&apos;emploi</translation>
+        <translation>&amp;Mode d’emploi</translation>
     </message>
     <message>
         <source>Default to &amp;1 Hour</source>
@@ -246,7 +246,7 @@ Tallyframe</translation>
     <message>
         <source>1. Enter Master Time Code Address.</source>
         <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
-        <translation>1. Entrez l&apos;adresse timecode maître.</translation>
+        <translation>1. Entrez l’adresse timecode maître.</translation>
     </message>
     <message>
         <source>Tab between fields</source>
@@ -255,21 +255,21 @@ Tallyframe</translation>
     </message>
     <message>
         <source>2. Enter Slave Time Code Address.</source>
-        <translation>2. Entrez l&apos;adresse timecode esclave.</translation>
+        <translation>2. Entrez l’adresse timecode esclave.</translation>
     </message>
     <message>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>3. Cliquez «Calculer»</translation>
+        <translation>3. Cliquez sur «&#xa0;Calculer&#xa0;»</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>En cas d&apos;erreur, cliquez sur «&#xa0;Effacer&#xa0;» et recommencez.</translation>
+        <translation>En cas d’erreur, cliquez sur «&#xa0;Effacer&#xa0;» et recommencez.</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation>Mode d&apos;emploi</translation>
+        <translation>Mode d’emploi</translation>
     </message>
     <message>
         <source>OK</source>

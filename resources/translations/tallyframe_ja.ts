@@ -241,7 +241,9 @@ Tallyframe
     <message>
         <source>1. Enter Master Time Code Address.</source>
         <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
-        <translation>1. マスターのタイムコード アドレスを入力します。</translation>
+        <translation>1. マスターの
+タイムコードを
+入力します。</translation>
     </message>
     <message>
         <source>Tab between fields</source>
@@ -250,7 +252,9 @@ Tallyframe
     </message>
     <message>
         <source>2. Enter Slave Time Code Address.</source>
-        <translation>2. スレーブのタイムコード アドレスを入力します。</translation>
+        <translation>2. スレーブの
+タイムコードを
+入力します。</translation>
     </message>
     <message>
         <source>3. Click &quot;Figure&quot;</source>
@@ -260,7 +264,10 @@ Tallyframe
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>間違えたら「リセット」をクリックしてやり直します。</translation>
+        <translation>間違えたら
+「リセット」を
+クリックして
+やり直します。</translation>
     </message>
     <message>
         <source>Instructions</source>

@@ -183,17 +183,17 @@ Tallyframe</translation>
     <message>
         <source>Hrs</source>
         <extracomment>Abbreviation of hours under an hours field, in room for about three letters.</extracomment>
-        <translation>Hrs</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Mins</source>
         <extracomment>Abbreviation of minutes under a minutes field, in room for about four letters.</extracomment>
-        <translation>Min</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Secs</source>
         <extracomment>Abbreviation of seconds under a seconds field, in room for about four letters.</extracomment>
-        <translation>Seg</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Frames</source>
@@ -260,12 +260,12 @@ Tallyframe</translation>
     <message>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>3. Aperte “Calcular”</translation>
+        <translation>3. Clique em “Calcular”</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>Se errar, aperte “Zerar” e comece de novo.</translation>
+        <translation>Se errar, clique em “Zerar” e comece de novo.</translation>
     </message>
     <message>
         <source>Instructions</source>
