@@ -8,6 +8,7 @@
 #include "assembly.h"
 #include "form1.h"
 #include "testsupport.h"
+#include "textgeometry.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -245,6 +246,30 @@ QRect visibleRoom(const QWidget *control)
         .intersected(control->contentsRect());
 }
 
+// Where a wrapped label starts a line that its text does not start: inside a word, or
+// anywhere in a text that sets its own line breaks (as Japanese does, between phrases).
+QString brokenInside(const QLabel *label)
+{
+    const QString text = label->text();
+    if (!label->wordWrap())
+        return {};
+    const bool ownBreaks = text.contains(u'\n');
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    int top = textgeometry::characterRect(*label, 0).top();
+    for (int i = 1; i < text.size(); ++i) {
+        const QRect character = textgeometry::characterRect(*label, i);
+        if (character.isEmpty() || character.top() <= top)
+            continue;
+        top = character.top();
+        if (text[i - 1] == u'\n')
+            continue;
+        words.setPosition(i);
+        if (ownBreaks || !words.isAtBoundary())
+            return QStringLiteral("a line starts at \"%1\"").arg(text.mid(i));
+    }
+    return {};
+}
+
 QString wholeProblem(const QLabel *label)
 {
     const QRect room = visibleRoom(label);
@@ -269,6 +294,8 @@ QString wholeProblem(const QLabel *label)
             .arg(room.y())
             .arg(room.width())
             .arg(room.height());
+    if (const QString broken = brokenInside(label); !broken.isEmpty())
+        return broken;
     // No piece between two line breaks is itself broken.
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     qsizetype start = 0;
