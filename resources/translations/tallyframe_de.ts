@@ -8,7 +8,7 @@
 The
 Tallyframe
 authors</source>
-        <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept.</extracomment>
+        <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept. Up to five lines of about 12 letters.</extracomment>
         <translation>2026
 Die
 Tallyframe-
@@ -16,12 +16,12 @@ Autoren</translation>
     </message>
     <message>
         <source>See the README</source>
-        <extracomment>Where to reach the authors: the README file that comes with the program.</extracomment>
+        <extracomment>Where to reach the authors: the README file that comes with the program. One line of about 18 letters.</extracomment>
         <translation>Siehe README</translation>
     </message>
     <message>
         <source>Yeah, Yeah, Yeah...</source>
-        <extracomment>The About window&apos;s title, a cheerful shrug.</extracomment>
+        <extracomment>The About window&apos;s title, a cheerful shrug; about 25 letters show whole.</extracomment>
         <translation>Ja, ja, ja...</translation>
     </message>
     <message>
@@ -36,7 +36,7 @@ Autoren</translation>
     </message>
     <message>
         <source>What a handsome kid!</source>
-        <extracomment>The About window&apos;s OK button, said of the picture of a smiling kid above it.</extracomment>
+        <extracomment>The About window&apos;s OK button, said of the picture of a smiling kid above it. One line of about 25 letters.</extracomment>
         <translation>Was für ein hübsches Kind!</translation>
     </message>
 </context>
@@ -106,10 +106,12 @@ Autoren</translation>
     </message>
     <message>
         <source>Master hours</source>
+        <extracomment>What a screen reader calls the master&apos;s hours field, as it calls each field by its address and unit; no room limit.</extracomment>
         <translation>Master-Stunden</translation>
     </message>
     <message>
         <source>Enter a number from 0-24</source>
+        <extracomment>The warning box of an hours field over 24; the box grows to fit.</extracomment>
         <translation>Geben Sie eine Zahl von 0 bis 24 ein</translation>
     </message>
     <message>
@@ -118,6 +120,7 @@ Autoren</translation>
     </message>
     <message>
         <source>Enter a number from 0-59</source>
+        <extracomment>The warning box of a minutes or seconds field over 59; the box grows to fit.</extracomment>
         <translation>Geben Sie eine Zahl von 0 bis 59 ein</translation>
     </message>
     <message>
@@ -130,10 +133,12 @@ Autoren</translation>
     </message>
     <message>
         <source>Enter a number from 0-29</source>
+        <extracomment>The warning box of a frames field over 29; the box grows to fit.</extracomment>
         <translation>Geben Sie eine Zahl von 0 bis 29 ein</translation>
     </message>
     <message>
         <source>Slave hours</source>
+        <extracomment>What a screen reader calls the slave&apos;s hours field; no room limit.</extracomment>
         <translation>Slave-Stunden</translation>
     </message>
     <message>
@@ -150,6 +155,7 @@ Autoren</translation>
     </message>
     <message>
         <source>Offset hours</source>
+        <extracomment>What a screen reader calls the offset&apos;s hours field; no room limit.</extracomment>
         <translation>Offset-Stunden</translation>
     </message>
     <message>
@@ -166,17 +172,17 @@ Autoren</translation>
     </message>
     <message>
         <source>MASTER ADDRESS</source>
-        <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn.</extracomment>
+        <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn, on one line clear of the Figure button beside it: about 18 capitals.</extracomment>
         <translation>MASTER-ADRESSE</translation>
     </message>
     <message>
         <source>SLAVE ADDRESS</source>
-        <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master.</extracomment>
+        <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master. Capitals on one line clear of the Reset button: about 18 capitals.</extracomment>
         <translation>SLAVE-ADRESSE</translation>
     </message>
     <message>
         <source>OFFSET</source>
-        <extracomment>Caption over the offset between the two addresses; it turns red once figured.</extracomment>
+        <extracomment>Caption over the offset between the two addresses; it turns red once figured. Capitals on one line clear of the Quit button: about 18 capitals.</extracomment>
         <translation>OFFSET</translation>
     </message>
     <message>
@@ -201,17 +207,17 @@ Autoren</translation>
     </message>
     <message>
         <source>Figure</source>
-        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word.</extracomment>
+        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
         <translation>Rechnen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>The button that sets every field back to 00; a short word.</extracomment>
+        <extracomment>The button that sets every field back to 00; a short word: about eight letters fit, a longer one is drawn smaller. Not Qt&apos;s word for Delete, in the fields&apos; context menu.</extracomment>
         <translation>Reset</translation>
     </message>
     <message>
         <source>Quit</source>
-        <extracomment>The button that ends the program; a short word.</extracomment>
+        <extracomment>The button that ends the program, the desktop&apos;s word for it; a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
@@ -244,34 +250,37 @@ Autoren</translation>
     <name>InstructionsWindow</name>
     <message>
         <source>1. Enter Master Time Code Address.</source>
-        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
+        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Up to three lines of about 15 letters (8 Japanese characters); a line break may be set.</extracomment>
         <translation>1. Master-Adresse eingeben.</translation>
     </message>
     <message>
         <source>Tab between fields</source>
-        <extracomment>A hint under the first and second steps: the Tab key moves to the next field.</extracomment>
+        <extracomment>A hint under the first and second steps: the Tab key moves to the next field. One line of about 18 letters (9 Japanese characters).</extracomment>
         <translation>Tab: nächstes Feld</translation>
     </message>
     <message>
         <source>2. Enter Slave Time Code Address.</source>
+        <extracomment>The second step, as the first. Up to three lines of about 15 letters (8 Japanese characters); a line break may be set.</extracomment>
         <translation>2. Slave-Adresse eingeben.</translation>
     </message>
     <message>
         <source>3. Click &quot;Figure&quot;</source>
-        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
+        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 15 letters (8 Japanese characters).</extracomment>
         <translation>3. „Rechnen“ klicken</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
-        <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
+        <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button. Up to four lines of about 15 letters (8 Japanese characters); line breaks may be set.</extracomment>
         <translation>Bei einem Fehler „Reset“ klicken und neu beginnen.</translation>
     </message>
     <message>
         <source>Instructions</source>
+        <extracomment>The window&apos;s title; the window is narrow, so only about ten letters show whole.</extracomment>
         <translation>Anleitung</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the window; a short word.</extracomment>
         <translation>OK</translation>
     </message>
 </context>

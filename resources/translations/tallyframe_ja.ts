@@ -8,7 +8,7 @@
 The
 Tallyframe
 authors</source>
-        <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept.</extracomment>
+        <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept. Up to five lines of about 12 letters.</extracomment>
         <translation>2026
 Tallyframe
 作者
@@ -16,12 +16,12 @@ Tallyframe
     </message>
     <message>
         <source>See the README</source>
-        <extracomment>Where to reach the authors: the README file that comes with the program.</extracomment>
+        <extracomment>Where to reach the authors: the README file that comes with the program. One line of about 18 letters.</extracomment>
         <translation>README を参照</translation>
     </message>
     <message>
         <source>Yeah, Yeah, Yeah...</source>
-        <extracomment>The About window&apos;s title, a cheerful shrug.</extracomment>
+        <extracomment>The About window&apos;s title, a cheerful shrug; about 25 letters show whole.</extracomment>
         <translation>はいはい…</translation>
     </message>
     <message>
@@ -36,7 +36,7 @@ Tallyframe
     </message>
     <message>
         <source>What a handsome kid!</source>
-        <extracomment>The About window&apos;s OK button, said of the picture of a smiling kid above it.</extracomment>
+        <extracomment>The About window&apos;s OK button, said of the picture of a smiling kid above it. One line of about 25 letters.</extracomment>
         <translation>なんてかわいい子！</translation>
     </message>
 </context>
@@ -102,10 +102,12 @@ Tallyframe
     </message>
     <message>
         <source>Master hours</source>
+        <extracomment>What a screen reader calls the master&apos;s hours field, as it calls each field by its address and unit; no room limit.</extracomment>
         <translation>マスターの時</translation>
     </message>
     <message>
         <source>Enter a number from 0-24</source>
+        <extracomment>The warning box of an hours field over 24; the box grows to fit.</extracomment>
         <translation>0～24 の数を入力してください</translation>
     </message>
     <message>
@@ -114,6 +116,7 @@ Tallyframe
     </message>
     <message>
         <source>Enter a number from 0-59</source>
+        <extracomment>The warning box of a minutes or seconds field over 59; the box grows to fit.</extracomment>
         <translation>0～59 の数を入力してください</translation>
     </message>
     <message>
@@ -126,10 +129,12 @@ Tallyframe
     </message>
     <message>
         <source>Enter a number from 0-29</source>
+        <extracomment>The warning box of a frames field over 29; the box grows to fit.</extracomment>
         <translation>0～29 の数を入力してください</translation>
     </message>
     <message>
         <source>Slave hours</source>
+        <extracomment>What a screen reader calls the slave&apos;s hours field; no room limit.</extracomment>
         <translation>スレーブの時</translation>
     </message>
     <message>
@@ -146,6 +151,7 @@ Tallyframe
     </message>
     <message>
         <source>Offset hours</source>
+        <extracomment>What a screen reader calls the offset&apos;s hours field; no room limit.</extracomment>
         <translation>オフセットの時</translation>
     </message>
     <message>
@@ -162,17 +168,17 @@ Tallyframe
     </message>
     <message>
         <source>MASTER ADDRESS</source>
-        <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn.</extracomment>
+        <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn, on one line clear of the Figure button beside it: about 18 capitals.</extracomment>
         <translation>マスター アドレス</translation>
     </message>
     <message>
         <source>SLAVE ADDRESS</source>
-        <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master.</extracomment>
+        <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master. Capitals on one line clear of the Reset button: about 18 capitals.</extracomment>
         <translation>スレーブ アドレス</translation>
     </message>
     <message>
         <source>OFFSET</source>
-        <extracomment>Caption over the offset between the two addresses; it turns red once figured.</extracomment>
+        <extracomment>Caption over the offset between the two addresses; it turns red once figured. Capitals on one line clear of the Quit button: about 18 capitals.</extracomment>
         <translation>オフセット</translation>
     </message>
     <message>
@@ -197,17 +203,17 @@ Tallyframe
     </message>
     <message>
         <source>Figure</source>
-        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word.</extracomment>
+        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
         <translation>計算</translation>
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>The button that sets every field back to 00; a short word.</extracomment>
+        <extracomment>The button that sets every field back to 00; a short word: about eight letters fit, a longer one is drawn smaller. Not Qt&apos;s word for Delete, in the fields&apos; context menu.</extracomment>
         <translation>リセット</translation>
     </message>
     <message>
         <source>Quit</source>
-        <extracomment>The button that ends the program; a short word.</extracomment>
+        <extracomment>The button that ends the program, the desktop&apos;s word for it; a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
         <translation>終了</translation>
     </message>
     <message>
@@ -240,30 +246,31 @@ Tallyframe
     <name>InstructionsWindow</name>
     <message>
         <source>1. Enter Master Time Code Address.</source>
-        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
+        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Up to three lines of about 15 letters (8 Japanese characters); a line break may be set.</extracomment>
         <translation>1. マスターの
 タイムコードを
 入力します。</translation>
     </message>
     <message>
         <source>Tab between fields</source>
-        <extracomment>A hint under the first and second steps: the Tab key moves to the next field.</extracomment>
+        <extracomment>A hint under the first and second steps: the Tab key moves to the next field. One line of about 18 letters (9 Japanese characters).</extracomment>
         <translation>Tab キーで次の欄へ</translation>
     </message>
     <message>
         <source>2. Enter Slave Time Code Address.</source>
+        <extracomment>The second step, as the first. Up to three lines of about 15 letters (8 Japanese characters); a line break may be set.</extracomment>
         <translation>2. スレーブの
 タイムコードを
 入力します。</translation>
     </message>
     <message>
         <source>3. Click &quot;Figure&quot;</source>
-        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
+        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 15 letters (8 Japanese characters).</extracomment>
         <translation>3.「計算」をクリック</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
-        <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
+        <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button. Up to four lines of about 15 letters (8 Japanese characters); line breaks may be set.</extracomment>
         <translation>間違えたら
 「リセット」を
 クリックして
@@ -271,10 +278,12 @@ Tallyframe
     </message>
     <message>
         <source>Instructions</source>
+        <extracomment>The window&apos;s title; the window is narrow, so only about ten letters show whole.</extracomment>
         <translation>使い方</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The button that closes the window; a short word.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
