@@ -252,7 +252,7 @@ Tallyframe</translation>
     <message>
         <source>1. Enter Master Time Code Address.</source>
         <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Up to three lines of about 15 letters (8 Japanese characters); a line break may be set.</extracomment>
-        <translation>1. Inserire l&apos;indirizzo timecode master.</translation>
+        <translation>1. Inserire l’indirizzo timecode master.</translation>
     </message>
     <message>
         <source>Tab between fields</source>
@@ -262,7 +262,7 @@ Tallyframe</translation>
     <message>
         <source>2. Enter Slave Time Code Address.</source>
         <extracomment>The second step, as the first. Up to three lines of about 15 letters (8 Japanese characters); a line break may be set.</extracomment>
-        <translation>2. Inserire l&apos;indirizzo timecode slave.</translation>
+        <translation>2. Inserire l’indirizzo timecode slave.</translation>
     </message>
     <message>
         <source>3. Click &quot;Figure&quot;</source>
