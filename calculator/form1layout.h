@@ -117,13 +117,13 @@ struct LabelRow {
 inline constexpr LabelRow RowCaptions[] = {
     //: Caption over the master's timecode address: the reference machine the slave is
     //: locked to. Capitals, as drawn, on one line clear of the Figure button beside it:
-    //: about 18 capitals.
+    //: about 16 capitals.
     {"Label2", QT_TRANSLATE_NOOP("Form1", "MASTER ADDRESS"), {360, 240, 2205, 285}},
     //: Caption over the slave's timecode address: the machine that follows the master.
-    //: Capitals on one line clear of the Reset button: about 18 capitals.
+    //: Capitals on one line clear of the Reset button: about 16 capitals.
     {"Label3", QT_TRANSLATE_NOOP("Form1", "SLAVE ADDRESS"), {480, 1680, 1950, 285}},
     //: Caption over the offset between the two addresses; it turns red once figured.
-    //: Capitals on one line clear of the Quit button: about 18 capitals.
+    //: Capitals on one line clear of the Quit button: about 12 capitals.
     {"Label1", QT_TRANSLATE_NOOP("Form1", "OFFSET"), {945, 3150, 885, 285}},
 };
 

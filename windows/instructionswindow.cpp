@@ -29,7 +29,8 @@ constexpr LabelRow Labels[] = {
     {"lblInstructions",
      {120, 120, 1350, 615},
      //: The first step; "Time Code Address" is the timecode of the master machine. Up to
-     //: three lines of about 15 letters (8 Japanese characters); a line break may be set.
+     //: three lines of about 15 letters (8 Japanese characters); Japanese sets its own
+     //: line breaks, between phrases.
      QT_TRANSLATE_NOOP("InstructionsWindow", "1. Enter Master Time Code Address."),
      false},
     {"Label2",
@@ -41,7 +42,7 @@ constexpr LabelRow Labels[] = {
     {"Label1",
      {120, 1200, 1350, 615},
      //: The second step, as the first. Up to three lines of about 15 letters (8 Japanese
-     //: characters); a line break may be set.
+     //: characters); Japanese sets its own line breaks, between phrases.
      QT_TRANSLATE_NOOP("InstructionsWindow", "2. Enter Slave Time Code Address."),
      false},
     {"Label3",
@@ -57,7 +58,8 @@ constexpr LabelRow Labels[] = {
     {"Label5",
      {120, 2640, 1350, 855},
      //: "Reset" is the calculator's button of that name: the same word as on the button.
-     //: Up to four lines of about 15 letters (8 Japanese characters); line breaks may be set.
+     //: Up to four lines of about 15 letters (8 Japanese characters); Japanese sets its own
+     //: line breaks, between phrases.
      QT_TRANSLATE_NOOP("InstructionsWindow",
                        "If you make a mistake, click \"Reset\" and start over."),
      false},

@@ -173,17 +173,17 @@ Tallyframe</translation>
     </message>
     <message>
         <source>MASTER ADDRESS</source>
-        <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn, on one line clear of the Figure button beside it: about 18 capitals.</extracomment>
+        <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn, on one line clear of the Figure button beside it: about 16 capitals.</extracomment>
         <translation>ENDEREÇO MESTRE</translation>
     </message>
     <message>
         <source>SLAVE ADDRESS</source>
-        <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master. Capitals on one line clear of the Reset button: about 18 capitals.</extracomment>
+        <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master. Capitals on one line clear of the Reset button: about 16 capitals.</extracomment>
         <translation>ENDEREÇO ESCRAVO</translation>
     </message>
     <message>
         <source>OFFSET</source>
-        <extracomment>Caption over the offset between the two addresses; it turns red once figured. Capitals on one line clear of the Quit button: about 18 capitals.</extracomment>
+        <extracomment>Caption over the offset between the two addresses; it turns red once figured. Capitals on one line clear of the Quit button: about 12 capitals.</extracomment>
         <translation>OFFSET</translation>
     </message>
     <message>
@@ -251,7 +251,7 @@ Tallyframe</translation>
     <name>InstructionsWindow</name>
     <message>
         <source>1. Enter Master Time Code Address.</source>
-        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Up to three lines of about 15 letters (8 Japanese characters); a line break may be set.</extracomment>
+        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Up to three lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
         <translation>1. Digite o endereço de timecode mestre.</translation>
     </message>
     <message>
@@ -261,7 +261,7 @@ Tallyframe</translation>
     </message>
     <message>
         <source>2. Enter Slave Time Code Address.</source>
-        <extracomment>The second step, as the first. Up to three lines of about 15 letters (8 Japanese characters); a line break may be set.</extracomment>
+        <extracomment>The second step, as the first. Up to three lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
         <translation>2. Digite o endereço de timecode escravo.</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@ Tallyframe</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
-        <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button. Up to four lines of about 15 letters (8 Japanese characters); line breaks may be set.</extracomment>
+        <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button. Up to four lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
         <translation>Se errar, clique em “Zerar” e comece de novo.</translation>
     </message>
     <message>
