@@ -44,21 +44,23 @@ QLabel *addLabel(QWidget *frame, const LabelRow &row, const QFont &font, Qt::Ali
     return label;
 }
 
-// What a screen reader says of an offset just figured: "1 hour 0 minutes 5 seconds 2 frames".
+// What a screen reader says of an offset just figured: "1 hour 0 minutes 5 seconds 2 frames",
+// one sentence in which each language orders and joins the four parts its own way.
 QString spokenOffset(const timecode::OffsetComponents &split)
 {
-    const QStringList words = {
-        //: Spoken by a screen reader after Figure, as the first of four parts: "1 hour
-        //: 0 minutes 5 seconds 2 frames".
-        Form1::tr("%n hour(s)", nullptr, split.hours),
-        //: The offset's minutes, spoken after its hours.
-        Form1::tr("%n minute(s)", nullptr, split.minutes),
-        //: The offset's seconds, spoken after its minutes.
-        Form1::tr("%n second(s)", nullptr, split.seconds),
-        //: The offset's timecode frames (30 to the second), spoken last.
-        Form1::tr("%n frame(s)", nullptr, split.frames),
-    };
-    return words.join(u' ');
+    //: The offset's hours with their unit, %1 of the spoken offset "%1 %2 %3 %4".
+    const QString hours = Form1::tr("%n hour(s)", nullptr, split.hours);
+    //: The offset's minutes with their unit, %2 of the spoken offset.
+    const QString minutes = Form1::tr("%n minute(s)", nullptr, split.minutes);
+    //: The offset's seconds with their unit, %3 of the spoken offset.
+    const QString seconds = Form1::tr("%n second(s)", nullptr, split.seconds);
+    //: The offset's timecode frames (30 to the second) with their unit, %4 of the spoken
+    //: offset.
+    const QString frames = Form1::tr("%n frame(s)", nullptr, split.frames);
+    //: Spoken by a screen reader after Figure: %1 the offset's hours, %2 its minutes, %3 its
+    //: seconds and %4 its frames, each with its unit ("1 hour", "0 minutes", "5 seconds",
+    //: "2 frames"). Order and join them as the language says an offset; no room limit.
+    return Form1::tr("%1 %2 %3 %4").arg(hours, minutes, seconds, frames);
 }
 
 void sizeToText(QLabel *label)

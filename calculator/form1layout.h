@@ -68,14 +68,20 @@ struct AddressFieldRow {
 // In tab order. The names are what a screen reader calls the fields; the warnings are
 // shown in a message box when a number is over the field's limit.
 inline constexpr AddressFieldRow AddressFields[] = {
+    //: What a screen reader calls the master's hours field, as it calls each field by its
+    //: address and unit; no room limit.
     {"MasterHours", QT_TRANSLATE_NOOP("Form1", "Master hours"), 360, 600, false, 24,
+     //: The warning box of an hours field over 24; the box grows to fit.
      QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-24")},
     {"MasterMinutes", QT_TRANSLATE_NOOP("Form1", "Master minutes"), 960, 600, true, 59,
+     //: The warning box of a minutes or seconds field over 59; the box grows to fit.
      QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-59")},
     {"MasterSeconds", QT_TRANSLATE_NOOP("Form1", "Master seconds"), 1560, 600, true, 59,
      QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-59")},
     {"MasterFrames", QT_TRANSLATE_NOOP("Form1", "Master frames"), 2160, 600, true, 29,
+     //: The warning box of a frames field over 29; the box grows to fit.
      QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-29")},
+    //: What a screen reader calls the slave's hours field; no room limit.
     {"SlaveHours", QT_TRANSLATE_NOOP("Form1", "Slave hours"), 360, 2040, true, 24,
      QT_TRANSLATE_NOOP("Form1", "Enter a number from 0-24")},
     {"SlaveMinutes", QT_TRANSLATE_NOOP("Form1", "Slave minutes"), 960, 2040, true, 59,
@@ -94,6 +100,7 @@ struct OffsetFieldRow {
 };
 
 inline constexpr OffsetFieldRow OffsetFields[] = {
+    //: What a screen reader calls the offset's hours field; no room limit.
     {"OffsetHours", QT_TRANSLATE_NOOP("Form1", "Offset hours"), 360, 3480},
     {"OffsetMinutes", QT_TRANSLATE_NOOP("Form1", "Offset minutes"), 960, 3480},
     {"OffsetSeconds", QT_TRANSLATE_NOOP("Form1", "Offset seconds"), 1560, 3480},
@@ -109,11 +116,14 @@ struct LabelRow {
 // Row captions: yellow, opaque, sized to their text. Label1 is the "OFFSET" signal.
 inline constexpr LabelRow RowCaptions[] = {
     //: Caption over the master's timecode address: the reference machine the slave is
-    //: locked to. Capitals, as drawn.
+    //: locked to. Capitals, as drawn, on one line clear of the Figure button beside it:
+    //: about 16 capitals.
     {"Label2", QT_TRANSLATE_NOOP("Form1", "MASTER ADDRESS"), {360, 240, 2205, 285}},
     //: Caption over the slave's timecode address: the machine that follows the master.
+    //: Capitals on one line clear of the Reset button: about 16 capitals.
     {"Label3", QT_TRANSLATE_NOOP("Form1", "SLAVE ADDRESS"), {480, 1680, 1950, 285}},
     //: Caption over the offset between the two addresses; it turns red once figured.
+    //: Capitals on one line clear of the Quit button: about 12 capitals.
     {"Label1", QT_TRANSLATE_NOOP("Form1", "OFFSET"), {945, 3150, 885, 285}},
 };
 
@@ -155,13 +165,16 @@ struct ButtonRow {
     TwipRect rect;
 };
 
-//: The button that works out the offset (a verb, as in "figure it out"); a short word.
+//: The button that works out the offset (a verb, as in "figure it out"); a short word:
+//: about eight letters fit, a longer one is drawn smaller.
 inline constexpr ButtonRow FigureRow{
     "Figure", QT_TRANSLATE_NOOP("Form1", "Figure"), {2880, 600, 855, 495}};
-//: The button that sets every field back to 00; a short word.
+//: The button that sets every field back to 00; a short word: about eight letters fit,
+//: a longer one is drawn smaller. Not Qt's word for Delete, in the fields' context menu.
 inline constexpr ButtonRow ResetRow{
     "ResetButton", QT_TRANSLATE_NOOP("Form1", "Reset"), {2880, 2040, 855, 495}};
-//: The button that ends the program; a short word.
+//: The button that ends the program, the desktop's word for it; a short word: about
+//: eight letters fit, a longer one is drawn smaller.
 inline constexpr ButtonRow QuitRow{
     "QuitButton", QT_TRANSLATE_NOOP("Form1", "Quit"), {2880, 3480, 855, 495}};
 

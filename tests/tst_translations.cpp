@@ -4,12 +4,15 @@
 // code of the catalogue expected in TALLYFRAME_EXPECTED_LANGUAGE): the program's words
 // and Qt's, and every text whole in its control.
 
+#include "addressfield.h"
 #include "assembly.h"
 #include "form1.h"
 #include "testsupport.h"
+#include "textgeometry.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -86,21 +89,79 @@ void TestTranslations::speaksTheExpectedLanguage()
     QCOMPARE(form->menuBar()->actions().front()->text(), catalogue("Form1", "&Options"));
 }
 
+namespace {
+
+// What the program has announced last, however this Qt carries announcements: from 6.8
+// on an event that only a listening screen reader gets, caught here on its way out.
+class Announcements {
+public:
+    Announcements()
+        : previous(QAccessible::installUpdateHandler(&Announcements::heard))
+    {
+        last().clear();
+    }
+    ~Announcements() { QAccessible::installUpdateHandler(previous); }
+    Announcements(const Announcements &) = delete;
+    Announcements &operator=(const Announcements &) = delete;
+
+    static QString said(QWidget *window)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        Q_UNUSED(window);
+        return last();
+#else
+        const QWidget *announcer = window->findChild<QWidget *>(QStringLiteral("Announcer"));
+        return announcer ? announcer->accessibleName() : QString();
+#endif
+    }
+
+private:
+    static QString &last()
+    {
+        static QString text;
+        return text;
+    }
+    static void heard(QAccessibleEvent *event)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            last() = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#else
+        Q_UNUSED(event);
+#endif
+    }
+
+    QAccessible::UpdateHandler previous;
+};
+
+} // namespace
+
 void TestTranslations::spokenOffsetAndWarningInTheLanguage()
 {
-    typeKeys(form, QStringLiteral("01"));
-    QTest::mouseClick(form->findChild<QPushButton *>("Figure"), Qt::LeftButton);
-    QCOMPARE(form->findChild<QLineEdit *>("OffsetHours")->text(), QStringLiteral("1"));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // From Qt 6.8 on the offset is announced by an event only a listening screen reader
-    // gets: the German desktop test hears it through Orca.
-    QWidget *announcer = form->findChild<QWidget *>(QStringLiteral("Announcer"));
-    QVERIFY(announcer);
-    const QString spoken =
-        catalogue("Form1", "%n hour(s)", 1) + u' ' + catalogue("Form1", "%n minute(s)", 0) + u' ' +
-        catalogue("Form1", "%n second(s)", 0) + u' ' + catalogue("Form1", "%n frame(s)", 0);
-    QCOMPARE(announcer->accessibleName(), spoken);
-#endif
+    // The offset as a screen reader says it in each language: one sentence, its parts in
+    // the language's order and joined its way, each unit in the number's form.
+    const QHash<QString, QStringList> spoken = {
+        {"en", {"1 hour 0 minutes 5 seconds 2 frames", "2 hours 1 minute 1 second 1 frame"}},
+        {"de", {"1 Stunde 0 Minuten 5 Sekunden 2 Frames", "2 Stunden 1 Minute 1 Sekunde 1 Frame"}},
+        {"es",
+         {"1 hora 0 minutos 5 segundos 2 fotogramas", "2 horas 1 minuto 1 segundo 1 fotograma"}},
+        {"fr", {"1 heure 0 minute 5 secondes 2 images", "2 heures 1 minute 1 seconde 1 image"}},
+        {"it", {"1 ora 0 minuti 5 secondi 2 fotogrammi", "2 ore 1 minuto 1 secondo 1 fotogramma"}},
+        {"ja", {"1時間0分5秒2フレーム", "2時間1分1秒1フレーム"}},
+        {"pt_BR", {"1 hora 0 minuto 5 segundos 2 quadros", "2 horas 1 minuto 1 segundo 1 quadro"}},
+    };
+    QVERIFY2(spoken.contains(expected), qPrintable("no spoken offset of " + expected + " here"));
+    // Figured from the master address alone, the slave's all zeros.
+    const QStringList masters[] = {{"01", "00", "05", "02"}, {"02", "01", "01", "01"}};
+    const char *fields[] = {"MasterHours", "MasterMinutes", "MasterSeconds", "MasterFrames"};
+    QWidget *figure = form->findChild<QPushButton *>("Figure");
+    for (int i = 0; i < 2; ++i) {
+        const Announcements announcements;
+        for (int field = 0; field < 4; ++field)
+            setFieldText(form->findChild<QLineEdit *>(fields[field]), masters[i][field]);
+        QTest::mouseClick(figure, Qt::LeftButton);
+        QCOMPARE(Announcements::said(form), spoken[expected][i]);
+    }
 
     MessageBoxAnswerer answerer;
     QLineEdit *minutes = form->findChild<QLineEdit *>("MasterMinutes");
@@ -185,6 +246,30 @@ QRect visibleRoom(const QWidget *control)
         .intersected(control->contentsRect());
 }
 
+// Where a wrapped label starts a line that its text does not start: inside a word, or
+// anywhere in a text that sets its own line breaks (as Japanese does, between phrases).
+QString brokenInside(const QLabel *label)
+{
+    const QString text = label->text();
+    if (!label->wordWrap())
+        return {};
+    const bool ownBreaks = text.contains(u'\n');
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    int top = textgeometry::characterRect(*label, 0).top();
+    for (int i = 1; i < text.size(); ++i) {
+        const QRect character = textgeometry::characterRect(*label, i);
+        if (character.isEmpty() || character.top() <= top)
+            continue;
+        top = character.top();
+        if (text[i - 1] == u'\n')
+            continue;
+        words.setPosition(i);
+        if (ownBreaks || !words.isAtBoundary())
+            return QStringLiteral("a line starts at \"%1\"").arg(text.mid(i));
+    }
+    return {};
+}
+
 QString wholeProblem(const QLabel *label)
 {
     const QRect room = visibleRoom(label);
@@ -209,6 +294,8 @@ QString wholeProblem(const QLabel *label)
             .arg(room.y())
             .arg(room.width())
             .arg(room.height());
+    if (const QString broken = brokenInside(label); !broken.isEmpty())
+        return broken;
     // No piece between two line breaks is itself broken.
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     qsizetype start = 0;

@@ -26,9 +26,10 @@ constexpr TwipRect OkRect{0, 2520, 3735, 555};
 
 // A word to a line keeps the lines clear of the circled C beside the first one.
 //: The copyright holders, beside a circled C: one word to a line, the year first and the
-//: program's name kept.
+//: program's name kept. Up to five lines of about 12 letters.
 constexpr char Credit[] = QT_TRANSLATE_NOOP("AboutWindow", "2026\nThe\nTallyframe\nauthors");
-//: Where to reach the authors: the README file that comes with the program.
+//: Where to reach the authors: the README file that comes with the program. One line of
+//: about 18 letters.
 constexpr char Contact[] = QT_TRANSLATE_NOOP("AboutWindow", "See the README");
 
 QLabel *addLabel(QWidget *window, const char *name, const QString &text, TwipRect rect)
@@ -45,7 +46,7 @@ AboutWindow::AboutWindow()
     : SecondaryWindow(Qt::WindowCloseButtonHint)
 {
     setObjectName("frmAboutBox");
-    //: The About window's title, a cheerful shrug.
+    //: The About window's title, a cheerful shrug; about 25 letters show whole.
     setWindowTitle(tr("Yeah, Yeah, Yeah..."));
     setWindowIcon(icons::icon(QStringLiteral("about")));
     setFont(fonts::font(fonts::MsSansSerif, 24, true));
@@ -73,7 +74,8 @@ AboutWindow::AboutWindow()
     contact->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     contact->setFont(fonts::font(fonts::MsSansSerif, 8.25, true));
 
-    //: The About window's OK button, said of the picture of a smiling kid above it.
+    //: The About window's OK button, said of the picture of a smiling kid above it. One line
+    //: of about 25 letters.
     auto *ok = new CommandButton(tr("What a handsome kid!"), this);
     ok->setObjectName("OKButton");
     ok->setFont(fonts::font(fonts::MsSansSerif, 13.5, false));

@@ -4,12 +4,11 @@
 <context>
     <name>AboutWindow</name>
     <message>
-        <location filename="../../windows/aboutwindow.cpp" line="+30"/>
         <source>2026
 The
 Tallyframe
 authors</source>
-        <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept.</extracomment>
+        <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept. Up to five lines of about 12 letters.</extracomment>
         <translation>2026
 Gli
 autori
@@ -17,45 +16,38 @@ di
 Tallyframe</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>See the README</source>
-        <extracomment>Where to reach the authors: the README file that comes with the program.</extracomment>
+        <extracomment>Where to reach the authors: the README file that comes with the program. One line of about 18 letters.</extracomment>
         <translation>Vedere il README</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Yeah, Yeah, Yeah...</source>
-        <extracomment>The About window&apos;s title, a cheerful shrug.</extracomment>
+        <extracomment>The About window&apos;s title, a cheerful shrug; about 25 letters show whole.</extracomment>
         <translation>Sì, sì, sì...</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>A smiling kid</source>
         <extracomment>What a screen reader says of the About window&apos;s picture.</extracomment>
         <translation>Un bambino sorridente</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Copyright</source>
         <extracomment>What a screen reader says of the circled C.</extracomment>
         <translation>Copyright</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>What a handsome kid!</source>
-        <extracomment>The About window&apos;s OK button, said of the picture of a smiling kid above it.</extracomment>
+        <extracomment>The About window&apos;s OK button, said of the picture of a smiling kid above it. One line of about 25 letters.</extracomment>
         <translation>Che bel bambino!</translation>
     </message>
 </context>
 <context>
     <name>AddressField</name>
     <message>
-        <location filename="../../calculator/addressfield.cpp" line="+318"/>
         <source>Copy &amp;Address</source>
         <translation>Copia indiri&amp;zzo</translation>
     </message>
     <message>
-        <location line="+95"/>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>Non incollato: %1 ha più cifre di quante ne contenga un campo dell’indirizzo</translation>
     </message>
@@ -63,284 +55,239 @@ Tallyframe</translation>
 <context>
     <name>Form1</name>
     <message numerus="yes">
-        <location filename="../../calculator/form1.cpp" line="+53"/>
         <source>%n hour(s)</source>
-        <extracomment>Spoken by a screen reader after Figure, as the first of four parts: &quot;1 hour 0 minutes 5 seconds 2 frames&quot;.</extracomment>
+        <extracomment>The offset&apos;s hours with their unit, %1 of the spoken offset &quot;%1 %2 %3 %4&quot;.</extracomment>
         <translation>
             <numerusform>%n ora</numerusform>
             <numerusform>%n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
         <source>%n minute(s)</source>
-        <extracomment>The offset&apos;s minutes, spoken after its hours.</extracomment>
+        <extracomment>The offset&apos;s minutes with their unit, %2 of the spoken offset.</extracomment>
         <translation>
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
         <source>%n second(s)</source>
-        <extracomment>The offset&apos;s seconds, spoken after its minutes.</extracomment>
+        <extracomment>The offset&apos;s seconds with their unit, %3 of the spoken offset.</extracomment>
         <translation>
             <numerusform>%n secondo</numerusform>
             <numerusform>%n secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
         <source>%n frame(s)</source>
-        <extracomment>The offset&apos;s timecode frames (30 to the second), spoken last.</extracomment>
+        <extracomment>The offset&apos;s timecode frames (30 to the second) with their unit, %4 of the spoken offset.</extracomment>
         <translation>
             <numerusform>%n fotogramma</numerusform>
             <numerusform>%n fotogrammi</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+129"/>
         <source>End the program (%1)</source>
         <translation>Esci dal programma (%1)</translation>
     </message>
     <message>
-        <location filename="../../calculator/form1layout.h" line="+36"/>
         <source>not figured</source>
         <extracomment>Said of the OFFSET caption while no offset has been figured since the start or Reset.</extracomment>
         <translation>non calcolato</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>figured</source>
         <extracomment>Said of the OFFSET caption once Figure has worked out an offset.</extracomment>
         <translation>calcolato</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>offset cleared</source>
         <extracomment>Spoken by a screen reader after Reset has set the offset fields back to 00.</extracomment>
         <translation>offset azzerato</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Master hours</source>
+        <extracomment>What a screen reader calls the master&apos;s hours field, as it calls each field by its address and unit; no room limit.</extracomment>
         <translation>Ore master</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+8"/>
         <source>Enter a number from 0-24</source>
+        <extracomment>The warning box of an hours field over 24; the box grows to fit.</extracomment>
         <translation>Inserire un numero da 0 a 24</translation>
     </message>
     <message>
-        <location line="-7"/>
         <source>Master minutes</source>
         <translation>Minuti master</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+6"/>
-        <location line="+2"/>
         <source>Enter a number from 0-59</source>
+        <extracomment>The warning box of a minutes or seconds field over 59; the box grows to fit.</extracomment>
         <translation>Inserire un numero da 0 a 59</translation>
     </message>
     <message>
-        <location line="-9"/>
         <source>Master seconds</source>
         <translation>Secondi master</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Master frames</source>
         <translation>Fotogrammi master</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+8"/>
         <source>Enter a number from 0-29</source>
+        <extracomment>The warning box of a frames field over 29; the box grows to fit.</extracomment>
         <translation>Inserire un numero da 0 a 29</translation>
     </message>
     <message>
-        <location line="-7"/>
         <source>Slave hours</source>
+        <extracomment>What a screen reader calls the slave&apos;s hours field; no room limit.</extracomment>
         <translation>Ore slave</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Slave minutes</source>
         <translation>Minuti slave</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Slave seconds</source>
         <translation>Secondi slave</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Slave frames</source>
         <translation>Fotogrammi slave</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Offset hours</source>
+        <extracomment>What a screen reader calls the offset&apos;s hours field; no room limit.</extracomment>
         <translation>Ore di offset</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Offset minutes</source>
         <translation>Minuti di offset</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Offset seconds</source>
         <translation>Secondi di offset</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Offset frames</source>
         <translation>Fotogrammi di offset</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>MASTER ADDRESS</source>
-        <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn.</extracomment>
+        <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn, on one line clear of the Figure button beside it: about 16 capitals.</extracomment>
         <translation>INDIRIZZO MASTER</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>SLAVE ADDRESS</source>
-        <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master.</extracomment>
+        <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master. Capitals on one line clear of the Reset button: about 16 capitals.</extracomment>
         <translation>INDIRIZZO SLAVE</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>OFFSET</source>
-        <extracomment>Caption over the offset between the two addresses; it turns red once figured.</extracomment>
+        <extracomment>Caption over the offset between the two addresses; it turns red once figured. Capitals on one line clear of the Quit button: about 12 capitals.</extracomment>
         <translation>OFFSET</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+5"/>
-        <location line="+6"/>
         <source>Hrs</source>
         <extracomment>Abbreviation of hours under an hours field, in room for about three letters.</extracomment>
         <translation>Ore</translation>
     </message>
     <message>
-        <location line="-9"/>
-        <location line="+4"/>
-        <location line="+6"/>
         <source>Mins</source>
         <extracomment>Abbreviation of minutes under a minutes field, in room for about four letters.</extracomment>
         <translation>Min</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <location line="+3"/>
-        <location line="+6"/>
         <source>Secs</source>
         <extracomment>Abbreviation of seconds under a seconds field, in room for about four letters.</extracomment>
         <translation>Sec</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+4"/>
-        <location line="+4"/>
         <source>Frames</source>
         <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters.</extracomment>
         <translation>Fotogr.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Figure</source>
-        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word.</extracomment>
+        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
         <translation>Calcola</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Reset</source>
-        <extracomment>The button that sets every field back to 00; a short word.</extracomment>
+        <extracomment>The button that sets every field back to 00; a short word: about eight letters fit, a longer one is drawn smaller. Not Qt&apos;s word for Delete, in the fields&apos; context menu.</extracomment>
         <translation>Azzera</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Quit</source>
-        <extracomment>The button that ends the program; a short word.</extracomment>
+        <extracomment>The button that ends the program, the desktop&apos;s word for it; a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
         <translation>Esci</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>&amp;Options</source>
         <extracomment>The one menu of the menu bar; &amp; marks the access key (Alt and the letter).</extracomment>
         <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Instructions</source>
         <extracomment>Opens the Instructions window; the access keys of the menu&apos;s three entries differ.</extracomment>
         <translation>&amp;Istruzioni</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Default to &amp;1 Hour</source>
         <extracomment>Sets the hours of both addresses to 01, the hour programmes commonly start at.</extracomment>
         <translation>&amp;1 ora predefinita</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;About</source>
         <extracomment>Opens the About window.</extracomment>
         <translation>In&amp;formazioni</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>Spoken by a screen reader after Figure: %1 the offset&apos;s hours, %2 its minutes, %3 its seconds and %4 its frames, each with its unit (&quot;1 hour&quot;, &quot;0 minutes&quot;, &quot;5 seconds&quot;, &quot;2 frames&quot;). Order and join them as the language says an offset; no room limit.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
     </message>
 </context>
 <context>
     <name>InstructionsWindow</name>
     <message>
-        <location filename="../../windows/instructionswindow.cpp" line="+32"/>
         <source>1. Enter Master Time Code Address.</source>
-        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
-        <translation>1. Inserire l&apos;indirizzo timecode master.</translation>
+        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Up to three lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
+        <translation>1. Inserire l’indirizzo timecode master.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+8"/>
         <source>Tab between fields</source>
-        <extracomment>A hint under the first and second steps: the Tab key moves to the next field.</extracomment>
+        <extracomment>A hint under the first and second steps: the Tab key moves to the next field. One line of about 18 letters (9 Japanese characters).</extracomment>
         <translation>Tab: campo seguente</translation>
     </message>
     <message>
-        <location line="-4"/>
         <source>2. Enter Slave Time Code Address.</source>
-        <translation>2. Inserire l&apos;indirizzo timecode slave.</translation>
+        <extracomment>The second step, as the first. Up to three lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
+        <translation>2. Inserire l’indirizzo timecode slave.</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
-        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
+        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 15 letters (8 Japanese characters).</extracomment>
         <translation>3. Premere «Calcola»</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
-        <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
+        <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button. Up to four lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
         <translation>In caso di errore, premere «Azzera» e ricominciare.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Instructions</source>
+        <extracomment>The window&apos;s title; the window is narrow, so only about ten letters show whole.</extracomment>
         <translation>Istruzioni</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>OK</source>
+        <extracomment>The button that closes the window; a short word.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OffsetField</name>
     <message>
-        <location filename="../../calculator/offsetfield.cpp" line="+45"/>
         <source>Copy &amp;Offset</source>
         <translation>Copia &amp;offset</translation>
     </message>

@@ -175,10 +175,30 @@ class GermanSpokenOffsetTest(SpokenOffsetTest):
         "Offset seconds": "Offset-Sekunden",
         "Offset frames": "Offset-Frames",
         "Figure": "Rechnen",
-        "Reset": "Löschen",
+        "Reset": "Reset",
         "0 hours 31 minutes 34 seconds 22 frames": "0 Stunden 31 Minuten 34 Sekunden 22 Frames",
         "0 hours 0 minutes 0 seconds 0 frames": "0 Stunden 0 Minuten 0 Sekunden 0 Frames",
-        "offset cleared": "Offset gelöscht",
+        "offset cleared": "Offset zurückgesetzt",
+    }
+
+
+class JapaneseSpokenOffsetTest(SpokenOffsetTest):
+    """The same on a Japanese desktop, where the offset is one word of digits and units
+    with no spaces between its parts."""
+
+    env = {"LANGUAGE": "ja"}
+    words = {
+        "Master hours": "マスターの時",
+        "Slave frames": "スレーブのフレーム",
+        "Offset hours": "オフセットの時",
+        "Offset minutes": "オフセットの分",
+        "Offset seconds": "オフセットの秒",
+        "Offset frames": "オフセットのフレーム",
+        "Figure": "計算",
+        "Reset": "リセット",
+        "0 hours 31 minutes 34 seconds 22 frames": "0時間31分34秒22フレーム",
+        "0 hours 0 minutes 0 seconds 0 frames": "0時間0分0秒0フレーム",
+        "offset cleared": "オフセットをクリアしました",
     }
 
 
