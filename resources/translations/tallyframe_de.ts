@@ -254,13 +254,13 @@ Autoren</translation>
         <location line="+10"/>
         <source>Figure</source>
         <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word.</extracomment>
-        <translation>Rechnen</translation>
+        <translation>Los</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reset</source>
         <extracomment>The button that sets every field back to 00; a short word.</extracomment>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -317,13 +317,13 @@ Autoren</translation>
         <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>3. „Rechnen“ klicken</translation>
+        <translation>3. „Los“ klicken</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>Bei einem Fehler „Löschen“ klicken und neu beginnen.</translation>
+        <translation>Bei einem Fehler „Leeren“ klicken und neu beginnen.</translation>
     </message>
     <message>
         <location line="+13"/>

@@ -12,8 +12,7 @@ authors</source>
         <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept.</extracomment>
         <translation>2026
 Los
-autores
-de
+autores de
 Tallyframe</translation>
     </message>
     <message>
@@ -255,7 +254,7 @@ Tallyframe</translation>
         <location line="+10"/>
         <source>Figure</source>
         <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word.</extracomment>
-        <translation>Calcular</translation>
+        <translation>Cálculo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -300,7 +299,7 @@ Tallyframe</translation>
         <location filename="../../windows/instructionswindow.cpp" line="+32"/>
         <source>1. Enter Master Time Code Address.</source>
         <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
-        <translation>1. Introduzca la dirección de timecode maestro.</translation>
+        <translation>1. Introduzca el timecode maestro.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -318,7 +317,7 @@ Tallyframe</translation>
         <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>3. Pulse «Calcular»</translation>
+        <translation>3. Pulse Cálculo</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -12,8 +12,7 @@ authors</source>
         <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept.</extracomment>
         <translation>2026
 Les
-auteurs
-de
+auteurs de
 Tallyframe</translation>
     </message>
     <message>
@@ -255,7 +254,7 @@ Tallyframe</translation>
         <location line="+10"/>
         <source>Figure</source>
         <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word.</extracomment>
-        <translation>Calculer</translation>
+        <translation>Calcul</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -318,7 +317,7 @@ Tallyframe</translation>
         <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>3. Cliquez «Calculer»</translation>
+        <translation>3. Cliquez Calcul</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -12,8 +12,7 @@ authors</source>
         <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept.</extracomment>
         <translation>2026
 Gli
-autori
-di
+autori di
 Tallyframe</translation>
     </message>
     <message>
@@ -307,7 +306,7 @@ Tallyframe</translation>
         <location line="+8"/>
         <source>Tab between fields</source>
         <extracomment>A hint under the first and second steps: the Tab key moves to the next field.</extracomment>
-        <translation>Tab: campo seguente</translation>
+        <translation>Tab: altro campo</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -318,7 +317,7 @@ Tallyframe</translation>
         <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>3. Premere «Calcola»</translation>
+        <translation>3. Premi Calcola</translation>
     </message>
     <message>
         <location line="+5"/>

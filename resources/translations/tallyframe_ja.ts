@@ -244,7 +244,7 @@ Tallyframe
         <location line="+4"/>
         <source>Frames</source>
         <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters.</extracomment>
-        <translation>フレーム</translation>
+        <translation>コマ</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -256,7 +256,7 @@ Tallyframe
         <location line="+3"/>
         <source>Reset</source>
         <extracomment>The button that sets every field back to 00; a short word.</extracomment>
-        <translation>リセット</translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -313,13 +313,13 @@ Tallyframe
         <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>3.「計算」をクリック</translation>
+        <translation>3.「計算」を押す</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
-        <translation>間違えたら「リセット」をクリックしてやり直します。</translation>
+        <translation>間違えたら「クリア」をクリックしてやり直します。</translation>
     </message>
     <message>
         <location line="+13"/>
