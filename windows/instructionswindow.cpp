@@ -28,12 +28,14 @@ struct LabelRow {
 constexpr LabelRow Labels[] = {
     {"lblInstructions",
      {120, 120, 1350, 615},
-     //: The first step; "Time Code Address" is the timecode of the master machine.
+     //: The first step; "Time Code Address" is the timecode of the master machine. Three
+     //: lines at most of about 16 letters.
      QT_TRANSLATE_NOOP("InstructionsWindow", "1. Enter Master Time Code Address."),
      false},
     {"Label2",
      {0, 840, 1575, 255},
-     //: A hint under the first and second steps: the Tab key moves to the next field.
+     //: A hint under the first and second steps: the Tab key moves to the next field. One
+     //: line of about 18 letters.
      QT_TRANSLATE_NOOP("InstructionsWindow", "Tab between fields"),
      true},
     {"Label1",
@@ -47,6 +49,7 @@ constexpr LabelRow Labels[] = {
     {"Label4",
      {120, 2280, 1350, 255},
      //: "Figure" is the calculator's button of that name: the same word as on the button.
+     //: One line of about 16 letters, quotes included.
      QT_TRANSLATE_NOOP("InstructionsWindow", "3. Click \"Figure\""),
      false},
     {"Label5",

@@ -9,7 +9,7 @@
 The
 Tallyframe
 authors</source>
-        <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept.</extracomment>
+        <extracomment>The copyright holders, beside a circled C: the year on the first line, then three lines at most of about ten letters each, the program&apos;s name kept.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -234,19 +234,19 @@ authors</source>
         <location line="+4"/>
         <location line="+4"/>
         <source>Frames</source>
-        <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters.</extracomment>
+        <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters or three Japanese characters.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Figure</source>
-        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word.</extracomment>
+        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: room for about six letters or three Japanese characters.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reset</source>
-        <extracomment>The button that sets every field back to 00; a short word.</extracomment>
+        <extracomment>The button that sets every field back to 00; a short word: room for about six letters or three Japanese characters.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -285,14 +285,14 @@ authors</source>
     <message>
         <location filename="../../windows/instructionswindow.cpp" line="+32"/>
         <source>1. Enter Master Time Code Address.</source>
-        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
+        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Three lines at most of about 16 letters.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+8"/>
         <source>Tab between fields</source>
-        <extracomment>A hint under the first and second steps: the Tab key moves to the next field.</extracomment>
+        <extracomment>A hint under the first and second steps: the Tab key moves to the next field. One line of about 18 letters.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -303,7 +303,7 @@ authors</source>
     <message>
         <location line="+9"/>
         <source>3. Click &quot;Figure&quot;</source>
-        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
+        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 16 letters, quotes included.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

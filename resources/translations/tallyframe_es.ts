@@ -9,7 +9,7 @@
 The
 Tallyframe
 authors</source>
-        <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept.</extracomment>
+        <extracomment>The copyright holders, beside a circled C: the year on the first line, then three lines at most of about ten letters each, the program&apos;s name kept.</extracomment>
         <translation>2026
 Los
 autores de
@@ -247,19 +247,19 @@ Tallyframe</translation>
         <location line="+4"/>
         <location line="+4"/>
         <source>Frames</source>
-        <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters.</extracomment>
+        <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters or three Japanese characters.</extracomment>
         <translation>Fotogr.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Figure</source>
-        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word.</extracomment>
+        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: room for about six letters or three Japanese characters.</extracomment>
         <translation>Cálculo</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Reset</source>
-        <extracomment>The button that sets every field back to 00; a short word.</extracomment>
+        <extracomment>The button that sets every field back to 00; a short word: room for about six letters or three Japanese characters.</extracomment>
         <translation>Borrar</translation>
     </message>
     <message>
@@ -296,16 +296,16 @@ Tallyframe</translation>
 <context>
     <name>InstructionsWindow</name>
     <message>
-        <location filename="../../windows/instructionswindow.cpp" line="+32"/>
+        <location filename="../../windows/instructionswindow.cpp" line="+33"/>
         <source>1. Enter Master Time Code Address.</source>
-        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine.</extracomment>
+        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Three lines at most of about 16 letters.</extracomment>
         <translation>1. Introduzca el timecode maestro.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <location line="+8"/>
         <source>Tab between fields</source>
-        <extracomment>A hint under the first and second steps: the Tab key moves to the next field.</extracomment>
+        <extracomment>A hint under the first and second steps: the Tab key moves to the next field. One line of about 18 letters.</extracomment>
         <translation>Tab: campo siguiente</translation>
     </message>
     <message>
@@ -314,9 +314,9 @@ Tallyframe</translation>
         <translation>2. Introduzca la dirección de timecode esclavo.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>3. Click &quot;Figure&quot;</source>
-        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button.</extracomment>
+        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 16 letters, quotes included.</extracomment>
         <translation>3. Pulse Cálculo</translation>
     </message>
     <message>
