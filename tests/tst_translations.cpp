@@ -138,11 +138,11 @@ void TestTranslations::qtWordsInTheLanguage()
 {
     QTranslator qt;
     const bool system = qt.load(QLocale(expected), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-                        scriptInstalled;
-    QVERIFY2(system || expected == QLatin1String("en") || !scriptInstalled,
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QVERIFY2(system || expected == QLatin1String("en"),
              qPrintable("no qtbase_" + expected + ".qm, which qt6-translations-l10n installs"));
-    const QString copy = system ? qt.translate("QLineEdit", "&Copy") : QStringLiteral("&Copy");
+    const QString copy =
+        system && scriptInstalled ? qt.translate("QLineEdit", "&Copy") : QStringLiteral("&Copy");
     const QStringList texts = contextMenuTexts(form->findChild<QLineEdit *>("SlaveHours"));
     QVERIFY2(std::any_of(texts.begin(), texts.end(),
                          [&](const QString &text) { return text.startsWith(copy); }),
