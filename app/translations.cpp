@@ -2,26 +2,77 @@
 
 #include "translations.h"
 
+#include "fonts.h"
+
 #include <QCoreApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace translations {
+
+namespace {
+
+// A catalogue whose words are given only where the installed fonts draw them: for a
+// language whose script no installed font has, each text falls back to the English
+// one, which every Latin font draws, rather than to empty boxes or to nothing.
+class DrawnWords : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (text.isEmpty())
+            return text;
+        // A text with no letter of its own, such as the pattern that joins the spoken
+        // offset's parts, goes with its language: joined the Japanese way, English
+        // parts would run together.
+        const bool ownLetters = std::any_of(text.cbegin(), text.cend(),
+                                            [](QChar c) { return c.isLetter(); });
+        return (ownLetters ? isDrawn(text) : isDrawn(languageName())) ? text : QString();
+    }
+
+private:
+    QString languageName() const { return QLocale(language()).nativeLanguageName(); }
+
+    bool isDrawn(const QString &text) const
+    {
+        auto known = drawn_.constFind(text);
+        if (known == drawn_.constEnd())
+            known = drawn_.insert(text, fonts::drawable(text));
+        return *known;
+    }
+
+    mutable QHash<QString, bool> drawn_;
+};
+
+} // namespace
 
 void install()
 {
     const QString embedded = QStringLiteral(":/i18n");
-    auto *program = new QTranslator(QCoreApplication::instance());
-    // English has a catalogue too, for its plural forms, and is what a desktop gets
-    // whose languages the program has none of.
+    // English has a catalogue too, for its plural forms; it is what a desktop gets whose
+    // languages the program has none of, and what any text of another language falls
+    // back to where the fonts lack its script.
+    auto *english = new QTranslator(QCoreApplication::instance());
+    if (english->load(QStringLiteral("tallyframe_en"), embedded))
+        QCoreApplication::installTranslator(english);
+    auto *program = new DrawnWords(QCoreApplication::instance());
     if (!program->load(QLocale::system(), QStringLiteral("tallyframe"), QStringLiteral("_"),
-                       embedded) &&
-        !program->load(QStringLiteral("tallyframe_en"), embedded))
-        return;
-    QCoreApplication::installTranslator(program);
-    auto *qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QLocale(program->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       embedded)) {
+        delete program;
+        program = nullptr;
+    } else {
+        QCoreApplication::installTranslator(program);
+    }
+    const QString language = program ? program->language() : english->language();
+    auto *qt = new DrawnWords(QCoreApplication::instance());
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else

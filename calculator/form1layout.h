@@ -148,7 +148,7 @@ inline constexpr LabelRow UnitLabels[] = {
     {"Label15", QT_TRANSLATE_NOOP("Form1", "Mins"), {945, 2640, 375, 255}},
     {"Label16", QT_TRANSLATE_NOOP("Form1", "Secs"), {1575, 2640, 375, 255}},
     //: Timecode frames (30 to the second) under a frames field, in room for about six
-    //: letters.
+    //: letters or three Japanese characters.
     {"Label17", QT_TRANSLATE_NOOP("Form1", "Frames"), {2100, 2640, 615, 255}},
     {"Label21", QT_TRANSLATE_NOOP("Form1", "Hrs"), {360, 4080, 375, 255}},
     {"Label20", QT_TRANSLATE_NOOP("Form1", "Mins"), {945, 4080, 375, 255}},
@@ -166,11 +166,11 @@ struct ButtonRow {
 };
 
 //: The button that works out the offset (a verb, as in "figure it out"); a short word:
-//: about eight letters fit, a longer one is drawn smaller.
+//: room for about six letters or three Japanese characters.
 inline constexpr ButtonRow FigureRow{
     "Figure", QT_TRANSLATE_NOOP("Form1", "Figure"), {2880, 600, 855, 495}};
-//: The button that sets every field back to 00; a short word: about eight letters fit,
-//: a longer one is drawn smaller. Not Qt's word for Delete, in the fields' context menu.
+//: The button that sets every field back to 00; a short word: room for about six letters
+//: or three Japanese characters. Not Qt's word for Delete, in the fields' context menu.
 inline constexpr ButtonRow ResetRow{
     "ResetButton", QT_TRANSLATE_NOOP("Form1", "Reset"), {2880, 2040, 855, 495}};
 //: The button that ends the program, the desktop's word for it; a short word: about

@@ -2,7 +2,8 @@
 
 // The program in the language its environment asks for (run once per language, the
 // code of the catalogue expected in TALLYFRAME_EXPECTED_LANGUAGE): the program's words
-// and Qt's, and every text whole in its control.
+// and Qt's, English where no installed font has the language's script, every text drawn
+// whole in its control, and none drawn too small to read.
 
 #include "addressfield.h"
 #include "assembly.h"
@@ -13,13 +14,17 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QHash>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTranslator>
 
 class TestTranslations : public QObject {
@@ -35,13 +40,19 @@ private slots:
     void contextMenuKeysWork();
     void everyTextShowsWhole_data();
     void everyTextShowsWhole();
+    void everyControlShowsItsText_data();
+    void everyControlShowsItsText();
+    void noTextTooSmall();
 
 private:
     QString catalogue(const char *context, const char *source, int n = -1) const;
-    QWidget *open(const char *entry, const char *window);
+    QWidget *open(const char *entry, const char *window, Form1 *calculator = nullptr);
+    QHash<QString, int> textSizes(Form1 *calculator);
 
     QString expected;
+    bool scriptInstalled = true;
     QTranslator reference;
+    QTranslator english;
     Form1 *form = nullptr;
 };
 
@@ -51,7 +62,16 @@ void TestTranslations::initTestCase()
     QVERIFY2(!expected.isEmpty(), "TALLYFRAME_EXPECTED_LANGUAGE names no language");
     QVERIFY2(reference.load(QStringLiteral(":/i18n/tallyframe_") + expected),
              qPrintable("no catalogue of " + expected + " in the program"));
+    QVERIFY(english.load(QStringLiteral(":/i18n/tallyframe_en")));
     assembly::setUp();
+    // The scripts the languages are written in besides Latin, which every font has.
+    const QHash<QLocale::Script, QFontDatabase::WritingSystem> scripts = {
+        {QLocale::JapaneseScript, QFontDatabase::Japanese}};
+    const auto script = scripts.constFind(QLocale(expected).script());
+    if (script != scripts.constEnd())
+        scriptInstalled = !QFontDatabase::families(*script).isEmpty();
+    qInfo("%s: a font of its script is %s", qPrintable(expected),
+          scriptInstalled ? "installed" : "missing: English expected");
 }
 
 void TestTranslations::init()
@@ -66,10 +86,11 @@ void TestTranslations::cleanup()
     delete form;
 }
 
-// What the expected language's catalogue says, the English where it says nothing.
+// What the expected language's catalogue says, the English where it says nothing or where
+// no installed font has the language's script.
 QString TestTranslations::catalogue(const char *context, const char *source, int n) const
 {
-    QString text = reference.translate(context, source, nullptr, n);
+    QString text = (scriptInstalled ? reference : english).translate(context, source, nullptr, n);
     if (text.isEmpty())
         text = QString::fromUtf8(source);
     return text.replace(QLatin1String("%n"), QString::number(n));
@@ -160,7 +181,7 @@ void TestTranslations::spokenOffsetAndWarningInTheLanguage()
         for (int field = 0; field < 4; ++field)
             setFieldText(form->findChild<QLineEdit *>(fields[field]), masters[i][field]);
         QTest::mouseClick(figure, Qt::LeftButton);
-        QCOMPARE(Announcements::said(form), spoken[expected][i]);
+        QCOMPARE(Announcements::said(form), spoken[scriptInstalled ? expected : "en"][i]);
     }
 
     MessageBoxAnswerer answerer;
@@ -181,7 +202,8 @@ void TestTranslations::qtWordsInTheLanguage()
                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QVERIFY2(system || expected == QLatin1String("en"),
              qPrintable("no qtbase_" + expected + ".qm, which qt6-translations-l10n installs"));
-    const QString copy = system ? qt.translate("QLineEdit", "&Copy") : QStringLiteral("&Copy");
+    const QString copy =
+        system && scriptInstalled ? qt.translate("QLineEdit", "&Copy") : QStringLiteral("&Copy");
     const QStringList texts = contextMenuTexts(form->findChild<QLineEdit *>("SlaveHours"));
     QVERIFY2(std::any_of(texts.begin(), texts.end(),
                          [&](const QString &text) { return text.startsWith(copy); }),
@@ -323,11 +345,13 @@ QString wholeProblem(const QPushButton *button)
 
 } // namespace
 
-QWidget *TestTranslations::open(const char *entry, const char *window)
+QWidget *TestTranslations::open(const char *entry, const char *window, Form1 *calculator)
 {
+    if (!calculator)
+        calculator = form;
     if (!entry[0])
-        return form;
-    const auto actions = form->menuBar()->actions().front()->menu()->actions();
+        return calculator;
+    const auto actions = calculator->menuBar()->actions().front()->menu()->actions();
     for (QAction *action : actions) {
         if (action->objectName() == QLatin1String(entry))
             action->trigger();
@@ -370,6 +394,213 @@ void TestTranslations::everyTextShowsWhole()
         ++seen;
     }
     QVERIFY(seen > 1);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void TestTranslations::everyControlShowsItsText_data()
+{
+    everyTextShowsWhole_data();
+}
+
+namespace {
+
+// One text as a control draws it: where, in which font, on the control's picture.
+struct DrawnText {
+    QWidget *control;
+    QString text;
+    QRect area;
+    QFont font;
+};
+
+QList<DrawnText> drawnTexts(QWidget *window)
+{
+    QList<DrawnText> texts;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty() && label->isVisible())
+            texts.append({label, label->text(), label->contentsRect(), label->font()});
+    }
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        texts.append({button, button->text(), contents.adjusted(2, 2, -2, -2), button->font()});
+    }
+    return texts;
+}
+
+double luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
+           0.0722 * linear(qBlue(pixel));
+}
+
+// Pixels of area that stand out from its most common colour, as a text's strokes do.
+int inkedPixels(const QImage &picture, const QRect &area)
+{
+    constexpr double Ink = 1.6; // contrast with the ground above which a pixel is ink
+    const double ratio = picture.devicePixelRatio();
+    const QRectF scaled(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+    const QRect within = scaled.toRect().intersected(picture.rect());
+    QHash<QRgb, int> counts;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (count.value() > counts.value(ground, -1))
+            ground = count.key();
+    }
+    const double groundLuminance = luminance(ground);
+    int inked = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        const double a = luminance(count.key()), b = groundLuminance;
+        if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) > Ink)
+            inked += count.value();
+    }
+    return inked;
+}
+
+// The characters of text that leave ink: neither spaces nor the access key's mark.
+QString printed(const QString &text)
+{
+    QString shown = text;
+    shown.remove(u'&');
+    shown.remove(QRegularExpression(QStringLiteral("\\s")));
+    return shown;
+}
+
+// A character no font of the text's fallback has is laid out as glyph 0, the font's
+// missing-glyph sign.
+QString missingGlyphs(const QString &text, const QFont &font)
+{
+    QTextLayout layout(QString(text).remove(u'&').replace(u'\n', u' '), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList missing;
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        if (run.glyphIndexes().contains(0))
+            missing << run.rawFont().familyName();
+    }
+    return missing.isEmpty() ? QString()
+                             : QStringLiteral("missing glyphs in %1").arg(missing.join(u','));
+}
+
+} // namespace
+
+// Each text in glyphs of its font, none an empty or boxed missing-glyph sign, and ink on
+// the control's picture where the text stands. Without fonts of the language's script
+// the texts are English, which Latin fonts draw.
+void TestTranslations::everyControlShowsItsText()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    QWidget *opened = open(entry.constData(), window.constData());
+    QVERIFY(opened);
+    QTRY_VERIFY(opened->isVisible());
+    QList<DrawnText> texts = drawnTexts(opened);
+    QVERIFY(texts.size() > 1);
+    if (opened == form) {
+        QMenuBar *bar = form->menuBar();
+        QAction *options = bar->actions().front();
+        texts.append({bar, options->text(), bar->actionGeometry(options), bar->font()});
+        QMenu *menu = options->menu();
+        menu->popup(form->mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(menu->isVisible());
+        for (QAction *action : menu->actions())
+            texts.append({menu, action->text(), menu->actionGeometry(action), menu->font()});
+    }
+    QHash<const QWidget *, QImage> pictures;
+    QStringList problems;
+    for (const DrawnText &drawn : std::as_const(texts)) {
+        if (!pictures.contains(drawn.control))
+            pictures.insert(drawn.control, drawn.control->grab().toImage());
+        const QString name =
+            QStringLiteral("%1 \"%2\"").arg(drawn.control->objectName(), drawn.text);
+        const QString missing = missingGlyphs(drawn.text, drawn.font);
+        if (!missing.isEmpty())
+            problems << name + QStringLiteral(": ") + missing;
+        // A stroke or more for every character that is drawn at all.
+        const int characters = int(printed(drawn.text).size());
+        const int inked = inkedPixels(pictures.value(drawn.control), drawn.area);
+        if (inked < characters)
+            problems << name + QStringLiteral(": %1 pixels of ink for %2 characters")
+                                   .arg(inked)
+                                   .arg(characters);
+    }
+    if (opened == form)
+        form->menuBar()->actions().front()->menu()->hide();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+// Every text in English, the sources' words, whatever the catalogues installed say.
+class SourceWords : public QTranslator {
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// The pixel size of the font of each text of each window, by window and control.
+QHash<QString, int> TestTranslations::textSizes(Form1 *calculator)
+{
+    QHash<QString, int> sizes;
+    const std::pair<const char *, const char *> windows[] = {
+        {"", "Form1"}, {"Instructions", "frmInstructions"}, {"About", "frmAboutBox"}};
+    for (const auto &[entry, name] : windows) {
+        QWidget *opened = open(entry, name, calculator);
+        if (!opened)
+            return {};
+        for (const DrawnText &drawn : drawnTexts(opened)) {
+            sizes.insert(opened->objectName() + u'/' + drawn.control->objectName(),
+                         QFontInfo(drawn.font).pixelSize());
+        }
+        if (opened != calculator)
+            opened->close();
+    }
+    return sizes;
+}
+
+// No text smaller than the smallest the windows are drawn in (8.25 points, the units
+// under the fields) less a quarter point, nor more than 2 points below its English size:
+// a translation that runs long is shortened or wraps, not drawn tiny.
+void TestTranslations::noTextTooSmall()
+{
+    constexpr double SmallestPoints = 8;
+    constexpr double MostBelowEnglish = 2;
+    constexpr double PointsPerPixel = 72.0 / 96.0;
+    const QHash<QString, int> sizes = textSizes(form);
+    QVERIFY(sizes.size() > 10);
+    SourceWords sources;
+    QCoreApplication::installTranslator(&sources);
+    std::unique_ptr<Form1> inEnglish = assembly::calculator();
+    showAndActivate(inEnglish.get());
+    const QHash<QString, int> englishSizes = textSizes(inEnglish.get());
+    QCoreApplication::removeTranslator(&sources);
+    QCOMPARE(englishSizes.keys().size(), sizes.size());
+    QStringList problems;
+    for (auto size = sizes.cbegin(); size != sizes.cend(); ++size) {
+        const double points = size.value() * PointsPerPixel;
+        const double inEnglishPoints = englishSizes.value(size.key()) * PointsPerPixel;
+        if (points < SmallestPoints || points < inEnglishPoints - MostBelowEnglish)
+            problems << QStringLiteral("%1: %2 points, %3 in English")
+                            .arg(size.key())
+                            .arg(points)
+                            .arg(inEnglishPoints);
+    }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 

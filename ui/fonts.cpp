@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -76,6 +77,18 @@ QStringList unbreakable(const QString &text)
 }
 
 } // namespace
+
+bool drawable(const QString &text)
+{
+    // Every family falls back to the same installed fonts for what it lacks, so the
+    // application's font answers for all of them.
+    const QFontMetrics metrics(QGuiApplication::font());
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [&](uint character) {
+        return QChar::isSpace(character) || !QChar::isPrint(character) ||
+               metrics.inFontUcs4(character);
+    });
+}
 
 QFont font(const QString &family, double points, bool bold)
 {

@@ -16,6 +16,11 @@ namespace fonts {
 inline constexpr char TimesNewRoman[] = "Times New Roman";
 inline constexpr char MsSansSerif[] = "MS Sans Serif";
 
+// Whether the installed fonts, through Qt's fallback from the program's own, have a glyph
+// for every character of text that is drawn at all. Where none has one, Qt draws the
+// first font's missing-glyph sign, an empty box or, in Liberation Serif, nothing.
+bool drawable(const QString &text);
+
 // A font sized in points as if at 96 dots per inch, so that text keeps its size
 // relative to the twip layout whatever the screen's logical DPI is.
 QFont font(const QString &family, double points, bool bold);

@@ -24,9 +24,9 @@ constexpr TwipRect CreditRect{1995, 480, 1905, 1170};
 constexpr TwipRect ContactRect{1920, 2040, 1815, 255};
 constexpr TwipRect OkRect{0, 2520, 3735, 555};
 
-// A word to a line keeps the lines clear of the circled C beside the first one.
-//: The copyright holders, beside a circled C: one word to a line, the year first and the
-//: program's name kept. Up to five lines of about 12 letters.
+// A short first line keeps clear of the circled C beside it.
+//: The copyright holders, beside a circled C: the year on the first line, then three lines
+//: at most of about ten letters each, the program's name kept.
 constexpr char Credit[] = QT_TRANSLATE_NOOP("AboutWindow", "2026\nThe\nTallyframe\nauthors");
 //: Where to reach the authors: the README file that comes with the program. One line of
 //: about 18 letters.

@@ -28,8 +28,8 @@ struct LabelRow {
 constexpr LabelRow Labels[] = {
     {"lblInstructions",
      {120, 120, 1350, 615},
-     //: The first step; "Time Code Address" is the timecode of the master machine. Up to
-     //: three lines of about 15 letters (8 Japanese characters); Japanese sets its own
+     //: The first step; "Time Code Address" is the timecode of the master machine. Three
+     //: lines at most of about 16 letters (8 Japanese characters); Japanese sets its own
      //: line breaks, between phrases.
      QT_TRANSLATE_NOOP("InstructionsWindow", "1. Enter Master Time Code Address."),
      false},
@@ -52,7 +52,7 @@ constexpr LabelRow Labels[] = {
     {"Label4",
      {120, 2280, 1350, 255},
      //: "Figure" is the calculator's button of that name: the same word as on the button.
-     //: One line of about 15 letters (8 Japanese characters).
+     //: One line of about 16 letters, quotes included (8 Japanese characters).
      QT_TRANSLATE_NOOP("InstructionsWindow", "3. Click \"Figure\""),
      false},
     {"Label5",

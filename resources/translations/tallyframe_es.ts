@@ -8,11 +8,10 @@
 The
 Tallyframe
 authors</source>
-        <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept. Up to five lines of about 12 letters.</extracomment>
+        <extracomment>The copyright holders, beside a circled C: the year on the first line, then three lines at most of about ten letters each, the program&apos;s name kept.</extracomment>
         <translation>2026
 Los
-autores
-de
+autores de
 Tallyframe</translation>
     </message>
     <message>
@@ -203,18 +202,18 @@ Tallyframe</translation>
     </message>
     <message>
         <source>Frames</source>
-        <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters.</extracomment>
+        <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters or three Japanese characters.</extracomment>
         <translation>Fotogr.</translation>
     </message>
     <message>
         <source>Figure</source>
-        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
-        <translation>Calcular</translation>
+        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: room for about six letters or three Japanese characters.</extracomment>
+        <translation>Cálculo</translation>
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>The button that sets every field back to 00; a short word: about eight letters fit, a longer one is drawn smaller. Not Qt&apos;s word for Delete, in the fields&apos; context menu.</extracomment>
-        <translation>Reiniciar</translation>
+        <extracomment>The button that sets every field back to 00; a short word: room for about six letters or three Japanese characters. Not Qt&apos;s word for Delete, in the fields&apos; context menu.</extracomment>
+        <translation>A cero</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -251,8 +250,8 @@ Tallyframe</translation>
     <name>InstructionsWindow</name>
     <message>
         <source>1. Enter Master Time Code Address.</source>
-        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Up to three lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
-        <translation>1. Introduzca la dirección de timecode maestra.</translation>
+        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Three lines at most of about 16 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
+        <translation>1. Introduzca el timecode maestro.</translation>
     </message>
     <message>
         <source>Tab between fields</source>
@@ -266,13 +265,13 @@ Tallyframe</translation>
     </message>
     <message>
         <source>3. Click &quot;Figure&quot;</source>
-        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 15 letters (8 Japanese characters).</extracomment>
-        <translation>3. Pulse «Calcular»</translation>
+        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 16 letters, quotes included (8 Japanese characters).</extracomment>
+        <translation>3. Pulse Cálculo</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button. Up to four lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
-        <translation>Si se equivoca, pulse «Reiniciar» y empiece de nuevo.</translation>
+        <translation>Si se equivoca, pulse «A cero» y empiece de nuevo.</translation>
     </message>
     <message>
         <source>Instructions</source>

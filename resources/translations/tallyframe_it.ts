@@ -8,11 +8,10 @@
 The
 Tallyframe
 authors</source>
-        <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept. Up to five lines of about 12 letters.</extracomment>
+        <extracomment>The copyright holders, beside a circled C: the year on the first line, then three lines at most of about ten letters each, the program&apos;s name kept.</extracomment>
         <translation>2026
 Gli
-autori
-di
+autori di
 Tallyframe</translation>
     </message>
     <message>
@@ -203,17 +202,17 @@ Tallyframe</translation>
     </message>
     <message>
         <source>Frames</source>
-        <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters.</extracomment>
+        <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters or three Japanese characters.</extracomment>
         <translation>Fotogr.</translation>
     </message>
     <message>
         <source>Figure</source>
-        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
+        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: room for about six letters or three Japanese characters.</extracomment>
         <translation>Calcola</translation>
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>The button that sets every field back to 00; a short word: about eight letters fit, a longer one is drawn smaller. Not Qt&apos;s word for Delete, in the fields&apos; context menu.</extracomment>
+        <extracomment>The button that sets every field back to 00; a short word: room for about six letters or three Japanese characters. Not Qt&apos;s word for Delete, in the fields&apos; context menu.</extracomment>
         <translation>Azzera</translation>
     </message>
     <message>
@@ -251,13 +250,13 @@ Tallyframe</translation>
     <name>InstructionsWindow</name>
     <message>
         <source>1. Enter Master Time Code Address.</source>
-        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Up to three lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
+        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Three lines at most of about 16 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
         <translation>1. Inserire l’indirizzo timecode master.</translation>
     </message>
     <message>
         <source>Tab between fields</source>
         <extracomment>A hint under the first and second steps: the Tab key moves to the next field. One line of about 18 letters (9 Japanese characters).</extracomment>
-        <translation>Tab: campo seguente</translation>
+        <translation>Tab: altro campo</translation>
     </message>
     <message>
         <source>2. Enter Slave Time Code Address.</source>
@@ -266,8 +265,8 @@ Tallyframe</translation>
     </message>
     <message>
         <source>3. Click &quot;Figure&quot;</source>
-        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 15 letters (8 Japanese characters).</extracomment>
-        <translation>3. Premere «Calcola»</translation>
+        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 16 letters, quotes included (8 Japanese characters).</extracomment>
+        <translation>3. Premi Calcola</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>

@@ -2,11 +2,13 @@
 
 """End-to-end: Tallyframe in each of its languages on an X desktop, at scales 1 and 2.
 Every window, menu, accessible name and warning speaks its catalogue's words, and on
-the screen no text runs past its control. With
+the screen no text runs past its control; each language runs again where only Latin fonts
+are installed, speaking English where its script is missing. With
 TALLYFRAME_SCREENSHOTS naming a folder, each window is saved there as it was checked."""
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -24,6 +26,12 @@ LANGUAGES = sorted(name[len("tallyframe_"):-len(".ts")] for name in os.listdir(T
 SCALES = ("1", "2")
 INK = 1.6  # contrast with the ground above which a pixel is part of a text
 EDGE = 2  # inked pixels on a label's edge that a letter touching it may leave
+
+# A machine with only Latin fonts, as the widget tests have it.
+LATIN_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "latinfonts.conf.in")
+# The languages written in a script besides Latin, by fontconfig's name of the script's
+# language.
+SCRIPTS = {"ja": "ja"}
 
 # Room for the windows at scale 2.
 desktop, setUpModule, tearDownModule = module_desktop(Desktop(1600, 1200))
@@ -63,12 +71,22 @@ def most_common(pixels):
     return max(counts, key=counts.get)
 
 
+def script_installed(language, env):
+    """Whether a font of the language's script is installed for a program in env."""
+    if language not in SCRIPTS:
+        return True
+    families = subprocess.run(["fc-list", f":lang={SCRIPTS[language]}", "family"],
+                              env={**os.environ, **env}, capture_output=True, text=True,
+                              check=True).stdout
+    return bool(families.strip())
+
+
 class LanguagesTest(CalculatorTestCase):
     """A test of each language, at each scale in turn."""
 
     def words(self, context, source):
         found = self.catalogue.get((context, source))
-        if self.language == "en":
+        if self.language == "en" or not self.script_installed:
             return found or source
         self.assertTrue(found, f"{self.language} has no words for {context} {source!r}")
         return found
@@ -81,8 +99,9 @@ class LanguagesTest(CalculatorTestCase):
         os.makedirs(folder, exist_ok=True)
         x, y, w, h = self.program.box(window)
         title = min(y, 30)
+        fonts = "-latin-fonts" if "FONTCONFIG_FILE" in self.fonts else ""
         subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h + title}+{x}+{y - title}",
-                        os.path.join(folder, f"{self.language}-{self.scale}-{name}.png")],
+                        os.path.join(folder, f"{self.language}{fonts}-{self.scale}-{name}.png")],
                        env=desktop.env, check=True)
 
     # -- by the pixels: no text past its control -----------------------------------------
@@ -181,13 +200,20 @@ class LanguagesTest(CalculatorTestCase):
         for button in pyatspi.findAllDescendants(window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON):
             self.assert_caption_whole(button)
 
-    def check_language(self, language):
+    def check_language(self, language, fonts=None):
         self.language = language
         self.catalogue = catalogue(language)
+        self.fonts = fonts or {}
+        self.script_installed = script_installed(language, self.fonts)
+        # The English catalogue's plural forms are what a language without its script
+        # falls back to; its words for everything else are the sources'.
+        if not self.script_installed:
+            self.catalogue = catalogue("en")
         for scale in SCALES:
             self.scale = scale
             with self.subTest(scale=scale):
-                self.start(desktop, env={"LANGUAGE": language, "QT_SCALE_FACTOR": scale})
+                self.start(desktop, env={"LANGUAGE": language, "QT_SCALE_FACTOR": scale,
+                                         **self.fonts})
                 try:
                     self.check_calculator()
                     self.check_warning()
@@ -201,9 +227,20 @@ class LanguagesTest(CalculatorTestCase):
                     desktop.end(self.program.process)
 
 
+    def check_with_latin_fonts(self, language):
+        with tempfile.TemporaryDirectory() as folder:
+            config = os.path.join(folder, "fonts.conf")
+            with open(LATIN_FONTS) as template, open(config, "w") as out:
+                out.write(template.read().replace("@LATIN_FONTS_CACHE@",
+                                                  os.path.join(folder, "cache")))
+            self.check_language(language, {"FONTCONFIG_FILE": config})
+
+
 for _language in LANGUAGES:
     setattr(LanguagesTest, f"test_{_language}",
             lambda self, language=_language: self.check_language(language))
+    setattr(LanguagesTest, f"test_{_language}_latin_fonts",
+            lambda self, language=_language: self.check_with_latin_fonts(language))
 
 
 if __name__ == "__main__":
