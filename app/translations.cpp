@@ -32,8 +32,8 @@ public:
         // A text with no letter of its own, such as the pattern that joins the spoken
         // offset's parts, goes with its language: joined the Japanese way, English
         // parts would run together.
-        const bool ownLetters = std::any_of(text.cbegin(), text.cend(),
-                                            [](QChar c) { return c.isLetter(); });
+        const bool ownLetters =
+            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
         return (ownLetters ? isDrawn(text) : isDrawn(languageName())) ? text : QString();
     }
 
