@@ -63,7 +63,7 @@ Tallyframe</translation>
 <context>
     <name>Form1</name>
     <message numerus="yes">
-        <location filename="../../calculator/form1.cpp" line="+53"/>
+        <location filename="../../calculator/form1.cpp" line="+57"/>
         <source>%n hour(s)</source>
         <extracomment>Spoken by a screen reader after Figure, as the first of four parts: &quot;1 hour 0 minutes 5 seconds 2 frames&quot;.</extracomment>
         <translation>
@@ -99,7 +99,13 @@ Tallyframe</translation>
         </translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+128"/>
+        <source>Figure the offset (%1)</source>
+        <extracomment>Figure&apos;s tooltip, which screen readers read as its description; %1 is the key that does what holding Figure does, from anywhere in the window.</extracomment>
+        <translation>Calcular o offset (%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>End the program (%1)</source>
         <translation>Sair do programa (%1)</translation>
     </message>
