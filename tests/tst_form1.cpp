@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "assembly.h"
+#include "caretblink.h"
 #include "form1.h"
 #include "look.h"
 #include "testsupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -48,6 +54,20 @@ QList<int> inkColumns(QLineEdit *field)
     }
     return columns;
 }
+// The caret's blink timer: QLineEdit keeps its text, caret and blinking in an object of
+// its own among its children, whose timer of half the flash time wakes the program.
+int blinkTimers(QLineEdit *field)
+{
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    int count = 0;
+    for (QObject *child : field->findChildren<QObject *>(Qt::FindDirectChildrenOnly)) {
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(child);
+        for (const QAbstractEventDispatcher::TimerInfo &timer : timers)
+            count += flashTime > 0 && timer.interval == flashTime / 2;
+    }
+    return count;
+}
+
 const QColor Red(0xFF, 0x00, 0x00);
 // Figure's own blue, and the darker one of its border and of its held-down ground.
 const QColor FigureBlue(0x00, 0x00, 0xFF);
@@ -92,6 +112,7 @@ private slots:
     void enterInAddressFieldClicksNothing();
     void defaultToOneHourFromMenu();
     void captionSaysInWordsWhatItsColourShows();
+    void caretStopsBlinkingWhenIdle();
 
 private:
     QWidget *widget(const char *name) const { return form->findChild<QWidget *>(name); }
@@ -827,6 +848,44 @@ void TestForm1::captionSaysInWordsWhatItsColourShows()
     QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, windowPos(figure));
     expectState(Red, "figured");
     QTest::mouseRelease(form->windowHandle(), Qt::RightButton, {}, windowPos(figure));
+}
+
+// After a while without input the caret stays shown and nothing wakes the program; a
+// key, or the focus moving, sets it blinking again.
+void TestForm1::caretStopsBlinkingWhenIdle()
+{
+    auto *blink = qApp->findChild<CaretBlink *>(QStringLiteral("CaretBlink"));
+    QVERIFY(blink);
+    QVERIFY(blink->isBlinking()); // the calculator just shown
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QVERIFY(flashTime > 0);
+    QSignalSpy changes(blink, &CaretBlink::blinkingChanged);
+    blink->setTimeout(200ms);
+    const auto restoreTimeout =
+        qScopeGuard([blink] { blink->setTimeout(CaretBlink::DefaultTimeout); });
+    QLineEdit *hours = field("MasterHours");
+    typeKeys(form, "12"); // the caret at the end, nothing selected
+    QCOMPARE(blinkTimers(hours), 1);
+
+    QVERIFY(changes.wait());
+    QCOMPARE(changes.takeFirst(), QVariantList{false});
+    QCOMPARE(blinkTimers(hours), 0);
+    const QImage stopped = hours->grab().toImage();
+
+    QTest::keyClick(form->windowHandle(), Qt::Key_End); // moves nothing
+    QCOMPARE(changes.takeFirst(), QVariantList{true});
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+    QCOMPARE(blinkTimers(hours), 1);
+    QCOMPARE(hours->grab().toImage(), stopped); // shown while stopped, as blinking starts
+
+    QVERIFY(changes.wait());
+    QCOMPARE(changes.takeFirst(), QVariantList{false});
+    QLineEdit *slaveHours = field("SlaveHours");
+    slaveHours->setFocus(Qt::OtherFocusReason); // as when a warning box gives it back
+    QCOMPARE(changes.takeFirst(), QVariantList{true});
+    QCOMPARE(blinkTimers(slaveHours), 1);
+    QCOMPARE(blinkTimers(hours), 0);
+    QVERIFY(hours->grab().toImage() != stopped); // no caret without the focus
 }
 
 QTEST_MAIN(TestForm1)
