@@ -116,9 +116,12 @@ std::optional<std::int32_t> integer(QByteArrayView name)
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return std::nullopt;
+    // The manager of the screen that DISPLAY names, as Qt opens it.
+    char *host = nullptr;
+    int display = 0;
     int screen = 0;
-    if (!xcb_parse_display(nullptr, nullptr, nullptr, &screen))
-        screen = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screen))
+        std::free(host);
     const xcb_atom_t selection = atom(connection, "_XSETTINGS_S" + std::to_string(screen));
     const xcb_atom_t property = atom(connection, "_XSETTINGS_SETTINGS");
     if (selection == XCB_ATOM_NONE || property == XCB_ATOM_NONE)

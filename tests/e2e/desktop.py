@@ -322,6 +322,21 @@ class Desktop:
                 self.display().sync()
             time.sleep(0.04)
 
+    def key_down(self, name):
+        """Presses the key of name ("F9") and holds it down, as a finger does, through
+        XTest; the X server repeats it as it repeats any key held."""
+        self._fake_key(X.KeyPress, name)
+
+    def key_up(self, name):
+        self._fake_key(X.KeyRelease, name)
+
+    def _fake_key(self, kind, name):
+        codes = self._unmodified_keycodes(name)
+        if not codes or len(codes) != 1:
+            raise DesktopError(f"no key gives {name} unmodified")
+        xtest.fake_input(self.display(), kind, codes[0])
+        self.display().sync()
+
     def _unmodified_keycodes(self, name):
         """The keycodes of the keys of name, each giving its keysym on the base level of
         the keyboard's current map; None if one is on no key's base level."""
