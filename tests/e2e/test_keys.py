@@ -153,8 +153,8 @@ class FigureKeyTest(CalculatorTestCase):
                 self.assertEqual(self.program.focused().name, name)
                 if name in ADDRESS:
                     before = self.program.text(self.field(name))
-                    desktop.keys("x", "space", "5")
-                    self.program.wait_for_text(self.field(name), before + "5")
+                    desktop.keys("x", "space", "3")
+                    self.program.wait_for_text(self.field(name), before + "3")
                 desktop.keys("Tab")
 
     def test_auto_repeat_adds_nothing(self):
@@ -201,7 +201,7 @@ class FigureKeyTest(CalculatorTestCase):
 
         program.click(self.field("Master minutes"))
         self.wait_for_focus("Master minutes")
-        desktop.keys("shift+End")
+        desktop.keys("Home", "shift+End")
         self.hold_f9()
         desktop.keys("7", "5")  # 75 minutes: the warning box takes the keyboard
         box = wait_for("the warning box", self.warning_box)[0]
