@@ -700,6 +700,51 @@ class WaylandDesktop(Desktop):
         self._switch_accessibility_on()
 
 
+class KeyboardWaylandDesktop(WaylandDesktop):
+    """Weston in a window of its own on an Xvfb, in place of the headless one: real X
+    keys pressed there (keys(), key_down()) reach the program as weston's own Wayland
+    key events, weston's keyboard focus on its newest window. The program still runs
+    natively on Wayland, and is told of no X display."""
+
+    def _start(self):
+        runtime = os.path.join(self.workdir.name, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.workdir.name,
+                    "XDG_RUNTIME_DIR": runtime, "LANG": "C.UTF-8"}
+        self._start_x_server()
+        self.x_display = self.env.pop("DISPLAY")
+        socket = "wayland-tallyframe"
+        width, height = self.size
+        weston = self._service("weston", [
+            "weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={socket}",
+            "--no-config", "--idle-time=0", f"--width={width - 24}", f"--height={height - 24}"],
+            env={**self.env, "DISPLAY": self.x_display})
+        try:
+            wait_for("weston's window", lambda: weston.poll() is not None
+                     or self._weston_window())
+        except DesktopError:
+            raise DesktopError(f"weston showed no window: {self.report('weston')}") from None
+        if weston.poll() is not None:
+            raise DesktopError(f"weston did not start: {self.report('weston')}")
+        # No window manager gives it the X keyboard: it is given here, for good.
+        self.display().set_input_focus(self._weston_window(), X.RevertToPointerRoot, X.CurrentTime)
+        self.display().sync()
+        self.env.update({"WAYLAND_DISPLAY": socket, "QT_QPA_PLATFORM": "wayland"})
+        self._start_session_bus()
+        self._switch_accessibility_on()
+
+    def display(self):
+        if self.x is None:
+            self.x = xdisplay.Display(self.x_display)
+        return self.x
+
+    def _weston_window(self):
+        for window in self.display().screen().root.query_tree().children:
+            if (window.get_wm_class() or ("", ""))[1] == "Weston Compositor":
+                return window
+        return None
+
+
 def trigger(program, entry):
     """Picks a menu entry through AT-SPI, as a screen reader's user does: its Press action."""
     item = program.find(program.app, pyatspi.ROLE_MENU_ITEM, entry)
