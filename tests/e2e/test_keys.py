@@ -121,6 +121,14 @@ class FigureKeyTest(CalculatorTestCase):
 
     def setUp(self):
         self.start(desktop)
+        # Held only as long as a test needs, F9 repeats for the test of its repeats alone.
+        self.set_repeat(X.AutoRepeatModeOff)
+        self.addCleanup(self.set_repeat, X.AutoRepeatModeDefault)
+
+    def set_repeat(self, mode):
+        code = desktop._unmodified_keycodes("F9")[0]
+        desktop.display().change_keyboard_control(key=code, auto_repeat_mode=mode)
+        desktop.display().sync()
 
     def figure_down(self):
         return self.button("Figure").getState().contains(pyatspi.STATE_PRESSED)
@@ -159,6 +167,7 @@ class FigureKeyTest(CalculatorTestCase):
 
     def test_auto_repeat_adds_nothing(self):
         """The X server repeats the key held down; the hold lasts until it comes up."""
+        self.set_repeat(X.AutoRepeatModeOn)
         self.type_addresses(["00", "00", "00", "12"], ["00"] * 4)
         window = desktop.window_ids("Tallyframe")[0]
         watcher = xdisplay.Display(desktop.env["DISPLAY"])
