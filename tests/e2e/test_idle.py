@@ -17,6 +17,7 @@ from desktop import CalculatorTestCase, Desktop, module_desktop, wait_for  # noq
 
 BLINK_TIMEOUT = 2  # seconds, well short of the 10 s the program takes without a setting
 HALF_PERIOD = 0.5  # seconds the caret is shown or hidden, at Qt's flash time of 1 s
+CARET = (255, 255, 255)  # the colour the fields draw their caret in
 
 
 class SettingsDesktop(Desktop):
@@ -67,19 +68,28 @@ class IdleTest(CalculatorTestCase):
         return seen
 
     def blinking(self):
-        return len(self.looks(3 * HALF_PERIOD)) > 1
+        """Whether the field was seen drawn with its caret and without it: the pictures
+        seen, when it was, else nothing."""
+        seen = self.looks(3 * HALF_PERIOD)
+        caret = [picture.count(CARET) for picture in seen]
+        return seen if len(seen) > 1 and min(caret) < max(caret) else None
+
+    def steady(self):
+        """The one picture of the field seen for three half periods, if it held still."""
+        seen = self.looks(3 * HALF_PERIOD)
+        return seen[0] if len(seen) == 1 else None
 
     def test_caret_stops_blinking_and_nothing_wakes_the_program(self):
         desktop.keys("1", "2")  # the caret at the end, nothing selected
         self.program.wait_for_text(self.field("Master hours"), "12")
         typed = time.monotonic()
-        wait_for("the caret to blink", self.blinking, timeout=BLINK_TIMEOUT)
-        shown, hidden = sorted(self.looks(3 * HALF_PERIOD)[:2], key=lambda p: p.count((255, 255, 0)))[::-1]
-        # Steady for three half periods, the caret shown, within the desktop's time
-        # and well before the program's own 10 s.
-        wait_for("the caret to stay shown", lambda: self.looks(3 * HALF_PERIOD) == [shown],
-                 timeout=BLINK_TIMEOUT + 4)
+        hidden = min(wait_for("the caret to blink", self.blinking, timeout=BLINK_TIMEOUT),
+                     key=lambda picture: picture.count(CARET))
+        # Steady, the caret shown, within the desktop's time and well before the
+        # program's own 10 s.
+        shown = wait_for("the field to hold still", self.steady, timeout=BLINK_TIMEOUT + 4)
         self.assertLess(time.monotonic() - typed, 9)
+        self.assertGreater(shown.count(CARET), hidden.count(CARET), "the caret is not shown")
         pid = self.program.process.pid
         before = context_switches(pid)
         self.assertEqual(self.looks(5), [shown])
@@ -88,7 +98,6 @@ class IdleTest(CalculatorTestCase):
 
         desktop.keys("End")  # moves nothing, but is a key
         wait_for("the caret to blink again", self.blinking, timeout=BLINK_TIMEOUT)
-        self.assertIn(hidden, self.looks(3 * HALF_PERIOD))
 
 
 if __name__ == "__main__":
