@@ -12,7 +12,7 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus
     python3 python3-pyatspi python3-xlib xclip wmctrl desktop-file-utils appstream appstream-compose
     dpkg-dev file binutils lintian devscripts librsvg2-bin librsvg2-common libjxl-tools man-db python3-debian weston
     qt6-gtk-platformtheme x11-xkb-utils xkb-data libx11-data python3-gi gir1.2-gtk-3.0
-    orca)
+    orca xsettingsd)
 # The fuzz build: clang, and its fuzzer runtime, which clang only recommends.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 

@@ -3,6 +3,7 @@
 #include "assembly.h"
 
 #include "accessibility.h"
+#include "caretblink.h"
 #include "form1.h"
 #include "icons.h"
 #include "look.h"
@@ -12,13 +13,30 @@
 #include <QApplication>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <malloc.h>
 
 #ifdef TALLYFRAME_X11_HINTS
 #include "x11hints.h"
+#include "xsettings.h"
 #endif
 
 namespace assembly {
+
+namespace {
+
+// How long the caret blinks after the last input: the desktop's own time where its X
+// settings give one (in seconds, as GTK reads it), else GNOME's default.
+std::chrono::milliseconds caretBlinkTimeout()
+{
+#ifdef TALLYFRAME_X11_HINTS
+    if (const std::optional<std::int32_t> seconds = xsettings::integer("Gtk/CursorBlinkTimeout"))
+        return std::chrono::seconds(std::clamp(*seconds, 0, 24 * 60 * 60));
+#endif
+    return CaretBlink::DefaultTimeout;
+}
+
+} // namespace
 
 void setUp()
 {
@@ -42,6 +60,10 @@ void setUp()
 #ifdef TALLYFRAME_X11_HINTS
     x11hints::install();
 #endif
+    // An idle program then wakes up for nothing, where a blinking caret wakes it and
+    // the display server twice a second for good.
+    auto *caret = new CaretBlink(caretBlinkTimeout(), qApp);
+    caret->setObjectName(QStringLiteral("CaretBlink"));
 }
 
 std::unique_ptr<Form1> calculator()

@@ -5,8 +5,28 @@
 #include "flatbuttonlook.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
+
+FigureButton::FigureButton(const QString &text, const QKeySequence &holdKey, QWidget *parent)
+    : QPushButton(text, parent)
+    , holdKey_(holdKey[0].key())
+{
+    // A window shortcut, so that it works whichever control has the focus and leaves
+    // the key presses of the fields alone; only a key release says when it is let go.
+    auto *shortcut = new QShortcut(holdKey, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        if (isHeld())
+            return; // pressed during a mouse button's hold, which it belongs to
+        heldByKey_ = true;
+        setDown(true); // looks held, as under the mouse
+        startHold();
+    });
+}
 
 void FigureButton::mousePressEvent(QMouseEvent *event)
 {
@@ -14,12 +34,13 @@ void FigureButton::mousePressEvent(QMouseEvent *event)
         QPushButton::mousePressEvent(event); // the sunken look
     event->accept();                         // keeps the grab for every button
     // A held button that is no longer down was let go where Figure never heard it.
-    if (held_ != Qt::NoButton && !event->buttons().testFlag(held_))
+    if (heldButton_ != Qt::NoButton && !event->buttons().testFlag(heldButton_))
         endHold();
-    // A second button going down during a hold belongs to that hold.
-    if (held_ != Qt::NoButton && held_ != event->button())
+    // A second button going down during a hold, or the key's, belongs to that hold.
+    if (isHeld())
         return;
-    startHold(event->button());
+    heldButton_ = event->button();
+    startHold();
 }
 
 void FigureButton::mouseReleaseEvent(QMouseEvent *event)
@@ -27,21 +48,22 @@ void FigureButton::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         QPushButton::mouseReleaseEvent(event);
     event->accept();
-    if (event->button() != held_)
+    if (event->button() != heldButton_)
         return;
     endHold();
 }
 
 bool FigureButton::eventFilter(QObject *watched, QEvent *event)
 {
-    if (held_ != Qt::NoButton && takesTheMouse(watched, *event))
+    if (isHeld() && takesTheHold(watched, *event))
         endHold();
     return QPushButton::eventFilter(watched, event);
 }
 
 // Seen through the application-wide filter that a hold installs: Qt tells Figure
-// nothing when the mouse is taken from it, so the hold watches for what takes it.
-bool FigureButton::takesTheMouse(QObject *watched, const QEvent &event) const
+// nothing when the mouse or the keyboard is taken from its window, and a key's
+// release goes to whatever has the focus.
+bool FigureButton::takesTheHold(QObject *watched, const QEvent &event) const
 {
     switch (event.type()) {
     case QEvent::Show: {
@@ -53,27 +75,30 @@ bool FigureButton::takesTheMouse(QObject *watched, const QEvent &event) const
         return watched == window();
     case QEvent::MouseButtonRelease: // the held button let go over something else
         return watched != this && qobject_cast<const QWidget *>(watched) &&
-               static_cast<const QMouseEvent &>(event).button() == held_;
+               static_cast<const QMouseEvent &>(event).button() == heldButton_;
+    case QEvent::KeyRelease: {
+        const auto &key = static_cast<const QKeyEvent &>(event);
+        return heldByKey_ && key.key() == holdKey_ && !key.isAutoRepeat();
+    }
     default:
         return false;
     }
 }
 
-void FigureButton::startHold(Qt::MouseButton button)
+void FigureButton::startHold()
 {
-    if (held_ == Qt::NoButton)
-        qApp->installEventFilter(this);
-    held_ = button;
-    emit mouseDown();
+    qApp->installEventFilter(this);
+    emit holdStarted();
 }
 
 void FigureButton::endHold()
 {
     qApp->removeEventFilter(this);
-    held_ = Qt::NoButton;
+    heldButton_ = Qt::NoButton;
+    heldByKey_ = false;
     if (isDown())
         setDown(false); // the left button's sunken look, whose release went elsewhere
-    emit mouseUp();
+    emit holdEnded();
 }
 
 // Drawn flat in its own blue: Fusion would wash the blue out to a pale one that white

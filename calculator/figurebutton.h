@@ -4,19 +4,23 @@
 
 #include <QPushButton>
 
-// Figure works on mouse buttons only: any button going down over it starts a hold,
-// and that same button coming up ends it, wherever the pointer is by then (the
-// press takes Qt's implicit mouse grab). Space and Enter do nothing here. Whatever
-// takes the mouse from Figure during a hold (a popup menu, a modal box, another
-// window taking the activation) ends the hold there, as if let go.
+class QKeySequence;
+
+// Figure is held, never clicked: any mouse button going down over it, or its hold key
+// going down anywhere in its window, starts a hold, and that same button or key coming
+// up ends it, wherever the pointer and the focus are by then (a press takes Qt's
+// implicit mouse grab). Space and Enter do nothing here, and the key's auto-repeat
+// adds nothing. Whatever takes the mouse or the keyboard from Figure's window during a
+// hold (a popup menu, a modal box, another window taking the activation) ends the hold
+// there, as if let go.
 class FigureButton : public QPushButton {
     Q_OBJECT
 public:
-    using QPushButton::QPushButton;
+    FigureButton(const QString &text, const QKeySequence &holdKey, QWidget *parent);
 
 signals:
-    void mouseDown();
-    void mouseUp();
+    void holdStarted();
+    void holdEnded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -25,9 +29,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void startHold(Qt::MouseButton button);
+    bool isHeld() const { return heldButton_ != Qt::NoButton || heldByKey_; }
+    void startHold();
     void endHold();
-    bool takesTheMouse(QObject *watched, const QEvent &event) const;
+    bool takesTheHold(QObject *watched, const QEvent &event) const;
 
-    Qt::MouseButton held_ = Qt::NoButton;
+    int holdKey_;
+    Qt::MouseButton heldButton_ = Qt::NoButton;
+    bool heldByKey_ = false;
 };

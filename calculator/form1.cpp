@@ -25,6 +25,10 @@ namespace {
 // The keys of every window, beside the controls they stand for.
 constexpr QKeyCombination QuitKey = Qt::CTRL | Qt::Key_Q;
 constexpr QKeyCombination InstructionsKey{Qt::Key_F1};
+// Held down anywhere in the calculator, it works as a mouse button held on Figure. F9,
+// which recalculates in spreadsheets, is taken by no desktop, window manager or screen
+// reader.
+constexpr QKeyCombination FigureKey{Qt::Key_F9};
 
 QFont fontOf(const FontStyle &style)
 {
@@ -61,6 +65,11 @@ QString spokenOffset(const timecode::OffsetComponents &split)
     //: seconds and %4 its frames, each with its unit ("1 hour", "0 minutes", "5 seconds",
     //: "2 frames"). Order and join them as the language says an offset; no room limit.
     return Form1::tr("%1 %2 %3 %4").arg(hours, minutes, seconds, frames);
+}
+
+QString nativeText(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
 void sizeToText(QLabel *label)
@@ -174,20 +183,22 @@ void Form1::buildLabels(QWidget *frame)
 
 void Form1::buildButtons(QWidget *frame)
 {
-    auto *figure = new FigureButton(tr(FigureRow.caption), frame);
+    auto *figure = new FigureButton(tr(FigureRow.caption), FigureKey, frame);
     QPalette palette = figure->palette();
     palette.setColor(QPalette::Button, Blue);
     palette.setColor(QPalette::ButtonText, White);
     figure->setPalette(palette);
-    connect(figure, &FigureButton::mouseDown, this, &Form1::figureOffset);
-    connect(figure, &FigureButton::mouseUp, this, &Form1::showOffset);
+    //: Figure's tooltip, which screen readers read as its description; %1 is the key
+    //: that does what holding Figure does, from anywhere in the window.
+    figure->setToolTip(tr("Figure the offset (%1)").arg(nativeText(FigureKey)));
+    connect(figure, &FigureButton::holdStarted, this, &Form1::figureOffset);
+    connect(figure, &FigureButton::holdEnded, this, &Form1::showOffset);
 
     auto *resetButton = new CommandButton(tr(ResetRow.caption), frame);
     connect(resetButton, &QPushButton::clicked, this, &Form1::reset);
     auto *quitButton = new CommandButton(tr(QuitRow.caption), frame);
     // Shown on hover and told to assistive tools as the button's description.
-    quitButton->setToolTip(
-        tr("End the program (%1)").arg(QKeySequence(QuitKey).toString(QKeySequence::NativeText)));
+    quitButton->setToolTip(tr("End the program (%1)").arg(nativeText(QuitKey)));
     connect(quitButton, &QPushButton::clicked, this, &Form1::quit);
 
     const std::pair<QPushButton *, const ButtonRow &> buttons[] = {

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "assembly.h"
+#include "caretblink.h"
 #include "form1.h"
 #include "look.h"
 #include "testsupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -48,6 +54,20 @@ QList<int> inkColumns(QLineEdit *field)
     }
     return columns;
 }
+// The caret's blink timer: QLineEdit keeps its text, caret and blinking in an object of
+// its own among its children, whose timer of half the flash time wakes the program.
+int blinkTimers(QLineEdit *field)
+{
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    int count = 0;
+    for (QObject *child : field->findChildren<QObject *>(Qt::FindDirectChildrenOnly)) {
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(child);
+        for (const QAbstractEventDispatcher::TimerInfo &timer : timers)
+            count += flashTime > 0 && timer.interval == flashTime / 2;
+    }
+    return count;
+}
+
 const QColor Red(0xFF, 0x00, 0x00);
 // Figure's own blue, and the darker one of its border and of its held-down ground.
 const QColor FigureBlue(0x00, 0x00, 0xFF);
@@ -77,6 +97,13 @@ private slots:
     void holdEndsWhenFigureLosesTheMouse();
     void keyboardOnFigureComputesNothing_data();
     void keyboardOnFigureComputesNothing();
+    void figureKeyFromEveryControl_data();
+    void figureKeyFromEveryControl();
+    void figureKeyAutoRepeatAddsNothing();
+    void figureKeyDuringMouseHoldBelongsToIt();
+    void figureKeyHoldEndsWhenTheWindowLosesIt_data();
+    void figureKeyHoldEndsWhenTheWindowLosesIt();
+    void figureKeyIsNamedInTheTooltip();
     void textThatSpellsNoNumberCountsAsZero_data();
     void textThatSpellsNoNumberCountsAsZero();
     void editingAfterFigureKeepsOffsetAndCaption();
@@ -85,6 +112,7 @@ private slots:
     void enterInAddressFieldClicksNothing();
     void defaultToOneHourFromMenu();
     void captionSaysInWordsWhatItsColourShows();
+    void caretStopsBlinkingWhenIdle();
 
 private:
     QWidget *widget(const char *name) const { return form->findChild<QWidget *>(name); }
@@ -93,7 +121,20 @@ private:
     QString captionDescription() const;
     void typeAddresses(const QStringList &master, const QStringList &slave);
     void figure(Qt::MouseButton button = Qt::LeftButton);
+    void pressFigureKey(bool autoRepeat = false);
+    void releaseFigureKey(bool autoRepeat = false);
 };
+
+// Through the window, as the platform delivers keys: shortcuts first, then the focus.
+void TestForm1::pressFigureKey(bool autoRepeat)
+{
+    QTest::simulateEvent(form->windowHandle(), true, Qt::Key_F9, {}, {}, autoRepeat);
+}
+
+void TestForm1::releaseFigureKey(bool autoRepeat)
+{
+    QTest::simulateEvent(form->windowHandle(), false, Qt::Key_F9, {}, {}, autoRepeat);
+}
 
 QStringList TestForm1::offsetTexts() const
 {
@@ -500,6 +541,168 @@ void TestForm1::keyboardOnFigureComputesNothing()
     QCOMPARE(captionColor(), Yellow);
 }
 
+void TestForm1::figureKeyFromEveryControl_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const QString &name :
+         AddressNames + QStringList{"Figure", "ResetButton", "QuitButton", "OffsetMinutes"})
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Held anywhere in the window, F9 is Figure held: "OFFSET" red at once, the offset
+// shown when it comes up. The control with the focus keeps it, and an address field
+// still takes digits and nothing else.
+void TestForm1::figureKeyFromEveryControl()
+{
+    QFETCH(QString, control);
+    typeAddresses({"01", "00", "00", "00"}, {"00", "20", "00", "00"});
+    auto *target = form->findChild<QWidget *>(control);
+    if (qobject_cast<QLineEdit *>(target))
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(target));
+    else
+        target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    auto *field = qobject_cast<QLineEdit *>(target);
+    const QString text = field ? field->text() : QString();
+
+    pressFigureKey();
+    QCOMPARE(captionColor(), Red);
+    QCOMPARE(form->totalOffset(), 40 * 60 * 30);
+    QCOMPARE(offsetTexts(), (QStringList{"00", "00", "00", "00"}));
+    QVERIFY(widget("Figure")->property("down").toBool());
+    releaseFigureKey();
+    QCOMPARE(offsetTexts(), (QStringList{"0", "40", "0", "0"}));
+    QVERIFY(!widget("Figure")->property("down").toBool());
+    QCOMPARE(QApplication::focusWidget(), target);
+    if (!field || field->isReadOnly())
+        return;
+    QCOMPARE(field->text(), text);
+    field->selectAll();
+    typeKeys(form, "a-7");
+    QCOMPARE(field->text(), QStringLiteral("7"));
+    QVERIFY(answerer->seen.isEmpty());
+}
+
+// A key held down repeats, as a press and release marked as repeats on X11 and on
+// Wayland alike: the hold goes on, figured once, until the key itself comes up.
+void TestForm1::figureKeyAutoRepeatAddsNothing()
+{
+    typeAddresses({"00", "00", "00", "12"}, {"00", "00", "00", "00"});
+    pressFigureKey();
+    QCOMPARE(form->totalOffset(), 12);
+    QLineEdit *frames = field("MasterFrames");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(frames));
+    frames->selectAll();
+    typeKeys(form, "20"); // a new address during the hold, which the repeats must not figure
+    for (int i = 0; i < 5; ++i) {
+        releaseFigureKey(true);
+        pressFigureKey(true);
+    }
+    QCOMPARE(form->totalOffset(), 12);
+    QCOMPARE(offsetTexts(), (QStringList{"00", "00", "00", "00"}));
+    releaseFigureKey();
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "12"}));
+    pressFigureKey(); // the next press figures anew
+    releaseFigureKey();
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "20"}));
+}
+
+// One hold at a time: the key going down while a mouse button holds Figure belongs to
+// that hold, and so does a mouse button going down while the key holds it.
+void TestForm1::figureKeyDuringMouseHoldBelongsToIt()
+{
+    typeAddresses({"00", "00", "00", "04"}, {"00", "00", "00", "00"});
+    const QPoint at = windowPos(widget("Figure"));
+    QWindow *window = form->windowHandle();
+    QTest::mousePress(window, Qt::RightButton, {}, at);
+    pressFigureKey();
+    releaseFigureKey();
+    QCOMPARE(offsetTexts(), (QStringList{"00", "00", "00", "00"}));
+    QTest::mouseRelease(window, Qt::RightButton, {}, at);
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "4"}));
+
+    QLineEdit *frames = field("MasterFrames");
+    QTest::mouseClick(window, Qt::LeftButton, {}, windowPos(frames));
+    frames->selectAll();
+    typeKeys(form, "6");
+    pressFigureKey();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "4"}));
+    releaseFigureKey();
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "6"}));
+}
+
+enum class KeyLoss { WarningBox, OtherWindowActivated, OptionsMenu };
+Q_DECLARE_METATYPE(KeyLoss)
+
+void TestForm1::figureKeyHoldEndsWhenTheWindowLosesIt_data()
+{
+    QTest::addColumn<KeyLoss>("loss");
+    QTest::newRow("a warning box") << KeyLoss::WarningBox;
+    QTest::newRow("another window activated") << KeyLoss::OtherWindowActivated;
+    QTest::newRow("the Options menu") << KeyLoss::OptionsMenu;
+}
+
+// The key's release then goes to another window, or never comes: the hold ends when
+// the window loses the keyboard, showing the offset figured at the press, so that the
+// red caption never stands over an offset that was not figured. A release that comes
+// later, wherever, shows nothing more, and the key works again at once.
+void TestForm1::figureKeyHoldEndsWhenTheWindowLosesIt()
+{
+    QFETCH(KeyLoss, loss);
+    typeAddresses({"00", "00", "00", "08"}, {"00", "00", "00", "00"});
+    pressFigureKey();
+    QCOMPARE(form->totalOffset(), 8);
+    QWidget other;
+    switch (loss) {
+    case KeyLoss::WarningBox: {
+        QLineEdit *minutes = field("MasterMinutes");
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(minutes));
+        minutes->selectAll();
+        typeKeys(form, "75");
+        QCOMPARE(answerer->texts(), QStringList{"Enter a number from 0-59"});
+        break;
+    }
+    case KeyLoss::OtherWindowActivated:
+        showAndActivate(&other);
+        break;
+    case KeyLoss::OptionsMenu:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        break;
+    }
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "8"}));
+    QVERIFY(!widget("Figure")->property("down").toBool());
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        QTest::keyRelease(popup, Qt::Key_F9);
+        QTest::keyClick(popup, Qt::Key_Escape);
+    } else if (other.isVisible()) {
+        QTest::keyRelease(&other, Qt::Key_F9);
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    other.hide();
+    reactivate(form);
+    releaseFigureKey(); // comes back to the calculator late
+    QCOMPARE(offsetTexts(), (QStringList{"0", "0", "0", "8"}));
+
+    pressFigureKey();
+    releaseFigureKey();
+    const QStringList figured = loss == KeyLoss::WarningBox ? QStringList{"1", "15", "0", "8"}
+                                                            : QStringList{"0", "0", "0", "8"};
+    QCOMPARE(offsetTexts(), figured);
+    QCOMPARE(captionColor(), Red);
+}
+
+// What hovering shows and what a screen reader reads as Figure's description.
+void TestForm1::figureKeyIsNamedInTheTooltip()
+{
+    QWidget *figure = widget("Figure");
+    QCOMPARE(figure->toolTip(), QStringLiteral("Figure the offset (F9)"));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(figure);
+    QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Figure the offset (F9)"));
+}
+
 void TestForm1::textThatSpellsNoNumberCountsAsZero_data()
 {
     QTest::addColumn<QString>("field");
@@ -645,6 +848,44 @@ void TestForm1::captionSaysInWordsWhatItsColourShows()
     QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, windowPos(figure));
     expectState(Red, "figured");
     QTest::mouseRelease(form->windowHandle(), Qt::RightButton, {}, windowPos(figure));
+}
+
+// After a while without input the caret stays shown and nothing wakes the program; a
+// key, or the focus moving, sets it blinking again.
+void TestForm1::caretStopsBlinkingWhenIdle()
+{
+    auto *blink = qApp->findChild<CaretBlink *>(QStringLiteral("CaretBlink"));
+    QVERIFY(blink);
+    QVERIFY(blink->isBlinking()); // the calculator just shown
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QVERIFY(flashTime > 0);
+    QSignalSpy changes(blink, &CaretBlink::blinkingChanged);
+    blink->setTimeout(200ms);
+    const auto restoreTimeout =
+        qScopeGuard([blink] { blink->setTimeout(CaretBlink::DefaultTimeout); });
+    QLineEdit *hours = field("MasterHours");
+    typeKeys(form, "12"); // the caret at the end, nothing selected
+    QCOMPARE(blinkTimers(hours), 1);
+
+    QVERIFY(changes.wait());
+    QCOMPARE(changes.takeFirst(), QVariantList{false});
+    QCOMPARE(blinkTimers(hours), 0);
+    const QImage stopped = hours->grab().toImage();
+
+    QTest::keyClick(form->windowHandle(), Qt::Key_End); // moves nothing
+    QCOMPARE(changes.takeFirst(), QVariantList{true});
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+    QCOMPARE(blinkTimers(hours), 1);
+    QCOMPARE(hours->grab().toImage(), stopped); // shown while stopped, as blinking starts
+
+    QVERIFY(changes.wait());
+    QCOMPARE(changes.takeFirst(), QVariantList{false});
+    QLineEdit *slaveHours = field("SlaveHours");
+    slaveHours->setFocus(Qt::OtherFocusReason); // as when a warning box gives it back
+    QCOMPARE(changes.takeFirst(), QVariantList{true});
+    QCOMPARE(blinkTimers(slaveHours), 1);
+    QCOMPARE(blinkTimers(hours), 0);
+    QVERIFY(hours->grab().toImage() != stopped); // no caret without the focus
 }
 
 QTEST_MAIN(TestForm1)

@@ -245,6 +245,11 @@ Autoren</translation>
         <extracomment>Spoken by a screen reader after Figure: %1 the offset&apos;s hours, %2 its minutes, %3 its seconds and %4 its frames, each with its unit (&quot;1 hour&quot;, &quot;0 minutes&quot;, &quot;5 seconds&quot;, &quot;2 frames&quot;). Order and join them as the language says an offset; no room limit.</extracomment>
         <translation>%1 %2 %3 %4</translation>
     </message>
+    <message>
+        <source>Figure the offset (%1)</source>
+        <extracomment>Figure&apos;s tooltip, which screen readers read as its description; %1 is the key that does what holding Figure does, from anywhere in the window.</extracomment>
+        <translation>Offset berechnen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsWindow</name>

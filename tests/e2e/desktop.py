@@ -322,6 +322,21 @@ class Desktop:
                 self.display().sync()
             time.sleep(0.04)
 
+    def key_down(self, name):
+        """Presses the key of name ("F9") and holds it down, as a finger does, through
+        XTest; the X server repeats it as it repeats any key held."""
+        self._fake_key(X.KeyPress, name)
+
+    def key_up(self, name):
+        self._fake_key(X.KeyRelease, name)
+
+    def _fake_key(self, kind, name):
+        codes = self._unmodified_keycodes(name)
+        if not codes or len(codes) != 1:
+            raise DesktopError(f"no key gives {name} unmodified")
+        xtest.fake_input(self.display(), kind, codes[0])
+        self.display().sync()
+
     def _unmodified_keycodes(self, name):
         """The keycodes of the keys of name, each giving its keysym on the base level of
         the keyboard's current map; None if one is on no key's base level."""
@@ -683,6 +698,51 @@ class WaylandDesktop(Desktop):
             raise DesktopError(f"weston did not start: {self.report('weston')}")
         self._start_session_bus()
         self._switch_accessibility_on()
+
+
+class KeyboardWaylandDesktop(WaylandDesktop):
+    """Weston in a window of its own on an Xvfb, in place of the headless one: real X
+    keys pressed there (keys(), key_down()) reach the program as weston's own Wayland
+    key events, weston's keyboard focus on its newest window. The program still runs
+    natively on Wayland, and is told of no X display."""
+
+    def _start(self):
+        runtime = os.path.join(self.workdir.name, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.workdir.name,
+                    "XDG_RUNTIME_DIR": runtime, "LANG": "C.UTF-8"}
+        self._start_x_server()
+        self.x_display = self.env.pop("DISPLAY")
+        socket = "wayland-tallyframe"
+        width, height = self.size
+        weston = self._service("weston", [
+            "weston", "--backend=x11-backend.so", "--use-pixman", f"--socket={socket}",
+            "--no-config", "--idle-time=0", f"--width={width - 24}", f"--height={height - 24}"],
+            env={**self.env, "DISPLAY": self.x_display})
+        try:
+            wait_for("weston's window", lambda: weston.poll() is not None
+                     or self._weston_window())
+        except DesktopError:
+            raise DesktopError(f"weston showed no window: {self.report('weston')}") from None
+        if weston.poll() is not None:
+            raise DesktopError(f"weston did not start: {self.report('weston')}")
+        # No window manager gives it the X keyboard: it is given here, for good.
+        self.display().set_input_focus(self._weston_window(), X.RevertToPointerRoot, X.CurrentTime)
+        self.display().sync()
+        self.env.update({"WAYLAND_DISPLAY": socket, "QT_QPA_PLATFORM": "wayland"})
+        self._start_session_bus()
+        self._switch_accessibility_on()
+
+    def display(self):
+        if self.x is None:
+            self.x = xdisplay.Display(self.x_display)
+        return self.x
+
+    def _weston_window(self):
+        for window in self.display().screen().root.query_tree().children:
+            if (window.get_wm_class() or ("", ""))[1] == "Weston Compositor":
+                return window
+        return None
 
 
 def trigger(program, entry):

@@ -2,13 +2,15 @@
 
 """End-to-end: the keys everyone knows, pressed as real X keys. Ctrl+Q quits and F1
 opens the Instructions window from every window, Escape closes Instructions and
-About, Shift+F10 opens a field's context menu as the Menu key does; and Qt's own
-options on the command line reach Qt."""
+About, Shift+F10 opens a field's context menu as the Menu key does, F9 held anywhere
+in the calculator holds Figure; and Qt's own options on the command line reach Qt."""
 import os
 import sys
 import unittest
 
 import pyatspi
+from Xlib import X
+from Xlib import display as xdisplay
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
@@ -16,6 +18,17 @@ from desktop import (  # noqa: E402
     visible_windows, wait_for)
 
 INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."
+# Tab from Master hours visits these in turn, and comes round to it again.
+TAB_ORDER = ADDRESS + ["Figure", "Reset", "Quit"]
+
+
+def offset_of(texts):
+    """The offset Figure shows for the eight address texts: (hours, minutes, seconds,
+    frames) as texts, at 30 frames a second."""
+    def frames(h, m, s, f):
+        return ((int(h) * 60 + int(m)) * 60 + int(s)) * 30 + int(f)
+    total = abs(frames(*texts[:4]) - frames(*texts[4:]))
+    return [str(total // 108000), str(total // 1800 % 60), str(total // 30 % 60), str(total % 30)]
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
@@ -100,6 +113,118 @@ class KeysTest(CalculatorTestCase):
                              lambda: read_selection(desktop, "clipboard") == copied)
                     self.assertNotIn("tallyframe", visible_windows(desktop, program.process.pid))
         self.assertEqual(self.texts(ADDRESS + OFFSET), ["00"] * 5 + ["34"] + ["00"] * 6)
+
+
+class FigureKeyTest(CalculatorTestCase):
+    """F9 held anywhere in the calculator is Figure held: "OFFSET" red and Figure down
+    while it is, the offset shown when it comes up."""
+
+    def setUp(self):
+        self.start(desktop)
+        # Held only as long as a test needs, F9 repeats for the test of its repeats alone.
+        self.set_repeat(X.AutoRepeatModeOff)
+        self.addCleanup(self.set_repeat, X.AutoRepeatModeDefault)
+
+    def set_repeat(self, mode):
+        code = desktop._unmodified_keycodes("F9")[0]
+        desktop.display().change_keyboard_control(key=code, auto_repeat_mode=mode)
+        desktop.display().sync()
+
+    def figure_down(self):
+        return self.button("Figure").getState().contains(pyatspi.STATE_PRESSED)
+
+    def hold_f9(self):
+        """Presses F9 and waits until Figure is held, the offset fields as they were."""
+        before = self.texts(OFFSET)
+        desktop.key_down("F9")
+        wait_for("Figure to be held", self.figure_down)
+        self.assertEqual(self.caption_colour(), "red")
+        self.assertEqual(self.texts(OFFSET), before)
+
+    def let_go_of_f9(self, expected):
+        desktop.key_up("F9")
+        self.wait_for_offset(expected)
+        wait_for("Figure to come up", lambda: not self.figure_down())
+
+    def test_from_every_control(self):
+        """Each control keeps the focus through the hold, and each address field still
+        takes digits and nothing else afterwards."""
+        for name in TAB_ORDER:
+            with self.subTest(name):
+                if name in ADDRESS:  # its 00 selected on entry, and replaced
+                    desktop.keys("2" if name.startswith("Master") else "1")
+                    self.program.wait_for_text(self.field(name), "2" if name.startswith("M") else "1")
+                self.wait_for_focus(name)
+                expected = offset_of(self.texts(ADDRESS))
+                self.hold_f9()
+                self.let_go_of_f9(expected)
+                self.assertEqual(self.program.focused().name, name)
+                if name in ADDRESS:
+                    before = self.program.text(self.field(name))
+                    desktop.keys("x", "space", "3")
+                    self.program.wait_for_text(self.field(name), before + "3")
+                desktop.keys("Tab")
+
+    def test_auto_repeat_adds_nothing(self):
+        """The X server repeats the key held down; the hold lasts until it comes up."""
+        self.set_repeat(X.AutoRepeatModeOn)
+        self.type_addresses(["00", "00", "00", "12"], ["00"] * 4)
+        window = desktop.window_ids("Tallyframe")[0]
+        watcher = xdisplay.Display(desktop.env["DISPLAY"])
+        self.addCleanup(watcher.close)
+        watcher.create_resource_object("window", window).change_attributes(
+            event_mask=X.KeyPressMask)
+        watcher.sync()
+        code = desktop._unmodified_keycodes("F9")[0]
+        presses = []
+
+        def repeated():
+            while watcher.pending_events():
+                event = watcher.next_event()
+                if event.type == X.KeyPress and event.detail == code:
+                    presses.append(event)
+            return len(presses) >= 5
+        self.hold_f9()
+        wait_for("the X server to repeat F9", repeated)
+        self.assertFalse(self.caption_colour() != "red" or not self.figure_down())
+        self.assertEqual(self.texts(OFFSET), ["00"] * 4)
+        self.let_go_of_f9(["0", "0", "0", "12"])
+
+    def test_hold_ends_where_the_window_loses_the_keyboard(self):
+        """F1 opening the Instructions window, or a warning box, takes the keyboard
+        during the hold: the hold ends there with the offset of its press, and the
+        release, wherever it goes, adds nothing."""
+        program = self.program
+        self.type_addresses(["00", "00", "00", "08"], ["00"] * 4)
+        self.hold_f9()
+        desktop.keys("F1")
+        program.window(INSTRUCTIONS)
+        self.wait_for_offset(["0", "0", "0", "8"])
+        wait_for("Figure to come up", lambda: not self.figure_down())
+        desktop.key_up("F9")  # in the Instructions window
+        desktop.keys("Escape")
+        wait_for("the Instructions window to close", lambda: not self.shown(INSTRUCTIONS))
+        program.activate("Tallyframe")
+        wait_for("the calculator to be active", self.calculator_active)
+        self.assertEqual(self.texts(OFFSET), ["0", "0", "0", "8"])
+
+        program.click(self.field("Master minutes"))
+        self.wait_for_focus("Master minutes")
+        desktop.keys("Home", "shift+End")
+        self.hold_f9()
+        desktop.keys("7", "5")  # 75 minutes: the warning box takes the keyboard
+        box = wait_for("the warning box", self.warning_box)[0]
+        wait_for("Figure to come up", lambda: not self.figure_down())
+        self.assertEqual(self.texts(OFFSET), ["0", "0", "0", "8"])
+        self.wait_for_keyboard(box)
+        desktop.key_up("F9")  # in the box
+        self.dismiss_warning()
+        self.assertEqual(self.texts(OFFSET), ["0", "0", "0", "8"])
+        self.hold_f9()
+        self.let_go_of_f9(["1", "15", "0", "8"])
+
+    def shown(self, title):
+        return bool(desktop.window_ids(title))
 
 
 class QtOptionsTest(CalculatorTestCase):
