@@ -9,15 +9,20 @@
 
 namespace translations {
 
-void install()
+bool loadProgramWords(QTranslator &translator)
 {
     const QString embedded = QStringLiteral(":/i18n");
-    auto *program = new QTranslator(QCoreApplication::instance());
     // English has a catalogue too, for its plural forms, and is what a desktop gets
     // whose languages the program has none of.
-    if (!program->load(QLocale::system(), QStringLiteral("tallyframe"), QStringLiteral("_"),
-                       embedded) &&
-        !program->load(QStringLiteral("tallyframe_en"), embedded))
+    return translator.load(QLocale::system(), QStringLiteral("tallyframe"), QStringLiteral("_"),
+                           embedded) ||
+           translator.load(QStringLiteral("tallyframe_en"), embedded);
+}
+
+void install()
+{
+    auto *program = new QTranslator(QCoreApplication::instance());
+    if (!loadProgramWords(*program))
         return;
     QCoreApplication::installTranslator(program);
     auto *qt = new QTranslator(QCoreApplication::instance());
