@@ -28,7 +28,8 @@ constexpr const char *QtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "
 // The window geometries among them, checked against the screens.
 constexpr const char *GeometryOptions[] = {"qwindowgeometry", "geometry"};
 
-// Qt's options that the program does not pass on, each with the reason it gives.
+// Qt's options that the program does not pass on, each with the reason it gives; in each
+// reason -%1 is the option's name, which stays as it is.
 struct Withheld {
     const char *name;
     bool takesValue;
@@ -148,6 +149,7 @@ std::optional<int> CommandLine::answer(int argc, char *argv[])
         return refuseWithHint(
             tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(help)) {
+        //: The options' names stay as they are, and the two columns stay aligned.
         print(stdout, tr("Usage: %1 [options]\n"
                          "Works out the offset between a master and a slave SMPTE timecode "
                          "address.\n"

@@ -60,6 +60,7 @@ QString described(const char *name)
 {
     const QString value = qEnvironmentVariable(name);
     return value.isEmpty()
+               //: An environment variable (%1) that is not set, named where no display opens.
                ? said(QT_TRANSLATE_NOOP("DisplayGuard", "%1 unset")).arg(QLatin1String(name))
                : QLatin1String(name) + QLatin1Char('=') + value;
 }
@@ -119,6 +120,7 @@ void DisplayGuard::release()
 
 void DisplayGuard::fail()
 {
+    //: %1 names the environment variables that choose the display, with their values.
     fail(said(QT_TRANSLATE_NOOP("DisplayGuard",
                                 "cannot open the calculator: no usable display (%1)"))
              .arg(QStringList{described("DISPLAY"), described("WAYLAND_DISPLAY"),
