@@ -120,7 +120,7 @@ std::optional<int> CommandLine::answer(int argc, char *argv[])
 {
     // The answers speak the desktop's language: the catalogues are installed in an
     // application of their own, gone before QApplication is built.
-    int programOnly = 1;
+    int programOnly = std::min(argc, 1);
     const QCoreApplication words(programOnly, argv);
     translations::install();
 
@@ -173,7 +173,7 @@ std::optional<int> CommandLine::answer(int argc, char *argv[])
 
     // Qt reads "-name value" alone, and -geometry only once it knows the platform: each
     // option goes on in that form, whichever way it was given, the platform first.
-    qtWords_ = {QByteArray(argv[0])};
+    qtWords_ = {QByteArray(argc > 0 ? argv[0] : Executable)};
     for (const char *name : QtOptionsWithValue) {
         const QStringList values = parser.values(QLatin1String(name));
         if (const std::optional<int> status = takeQtOption(QLatin1String(name), values))
@@ -201,6 +201,13 @@ std::optional<int> CommandLine::takeQtOption(const QString &name, const QStringL
                                   .arg(name, value));
             geometries_.emplace_back(name, value);
         }
+        // After a colon come the plugin's parameters, a screen's size among them, which
+        // some plugins take as it comes, to the point of crashing.
+        if (name == QLatin1String("platform") && value.contains(QLatin1Char(':')))
+            return refuse(tr("The option -%1 takes a platform plugin's name alone, not '%2': "
+                             "its parameters, such as a screen's size, are not taken from the "
+                             "command line.")
+                              .arg(name, value));
         qtWords_ << '-' + name.toLatin1() << value.toLocal8Bit();
     }
     return std::nullopt;

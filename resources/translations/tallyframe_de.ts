@@ -142,6 +142,11 @@ Qts eigene Optionen wie -platform und -style gelten ebenfalls.
         <translation>Die Option -%1 erwartet eine Geometrie wie 400x300+10+10, nicht „%2“.</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>Die Option -%1 erwartet nur den Namen eines Plattform-Plugins, nicht „%2“: Seine Parameter, etwa die Größe eines Bildschirms, werden nicht von der Befehlszeile übernommen.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
         <translation>Die Option -%1 verlangt „%2“ und reicht damit über die Bildschirme hinaus (%3 × %4 Pixel).</translation>

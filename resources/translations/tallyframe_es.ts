@@ -143,6 +143,11 @@ También valen las opciones propias de Qt, como -platform y -style.
         <translation>La opción -%1 espera una geometría como 400x300+10+10, no «%2».</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>La opción -%1 solo admite el nombre de un complemento de plataforma, no «%2»: sus parámetros, como el tamaño de una pantalla, no se toman de la línea de órdenes.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
         <translation>La opción -%1 pide «%2», que se sale de las pantallas (%3 por %4 píxeles).</translation>

@@ -143,6 +143,11 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.
         <translation>L’option -%1 attend une géométrie comme 400x300+10+10, et non « %2 ».</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>L’option -%1 n’attend que le nom d’un greffon de plateforme, et non « %2 » : ses paramètres, comme la taille d’un écran, ne sont pas pris sur la ligne de commande.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
         <translation>L’option -%1 demande « %2 », qui dépasse les écrans (%3 sur %4 pixels).</translation>

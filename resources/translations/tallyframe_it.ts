@@ -143,6 +143,11 @@ Valgono anche le opzioni proprie di Qt, come -platform e -style.
         <translation>L’opzione -%1 vuole una geometria come 400x300+10+10, non «%2».</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>L’opzione -%1 vuole solo il nome di un plugin di piattaforma, non «%2»: i suoi parametri, come la dimensione di uno schermo, non si prendono dalla riga di comando.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
         <translation>L’opzione -%1 chiede «%2», che va oltre gli schermi (%3 per %4 pixel).</translation>

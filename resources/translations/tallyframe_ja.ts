@@ -142,6 +142,11 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
         <translation>オプション -%1 には 400x300+10+10 のようなジオメトリを指定してください (&apos;%2&apos; は指定できません)。</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>オプション -%1 にはプラットフォーム プラグインの名前だけを指定してください (&apos;%2&apos; は指定できません): 画面サイズなどのパラメーターはコマンド ラインからは受け付けません。</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
         <translation>オプション -%1 で指定された &apos;%2&apos; は画面の範囲 (%3 × %4 ピクセル) を超えています。</translation>

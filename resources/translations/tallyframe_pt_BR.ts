@@ -143,6 +143,11 @@ As opções próprias do Qt, como -platform e -style, também valem.
         <translation>A opção -%1 espera uma geometria como 400x300+10+10, não &apos;%2&apos;.</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>A opção -%1 aceita só o nome de um plugin de plataforma, não &apos;%2&apos;: seus parâmetros, como o tamanho de uma tela, não são aceitos na linha de comando.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
         <translation>A opção -%1 pede &apos;%2&apos;, que ultrapassa as telas (%3 por %4 pixels).</translation>

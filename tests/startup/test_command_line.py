@@ -125,6 +125,16 @@ class CommandLineTest(unittest.TestCase):
                 self.assertOneLine(result, 2, rf"^tallyframe: The option {option} is not taken: "
                                    r"the calculator .+\.$")
 
+    def test_platform_plugin_parameters_refused(self):
+        """A plugin's parameters can ask it for a screen larger than the memory (VNC's
+        30000 by 30000 ended in SIGABRT): -platform takes the plugin's name alone."""
+        for value in ("vnc:size=30000x30000", "offscreen:configfile=/dev/zero", "xcb:"):
+            for arguments in (["-platform", value], [f"--platform={value}"]):
+                with self.subTest(arguments):
+                    result = run(*arguments)
+                    self.assertOneLine(result, 2, r"^tallyframe: The option -platform takes a "
+                                       rf"platform plugin's name alone, not '{value}': .+\.$")
+
     def test_window_geometry_checked(self):
         """A geometry Qt would not read is refused at once; one beyond the screens once
         the offscreen plugin's screen, 800 by 800, is known."""
