@@ -33,6 +33,7 @@ void noSuchPlugin(const QString &fatalMessage)
         QStringLiteral("Available platform plugins are: (.*)\\.\\s*$"));
     const QRegularExpressionMatch list = available.match(fatalMessage);
     DisplayGuard::fail(
+        //: %1 is the plugin's name as given, %2 Qt's list of the platform plugins it has.
         said(QT_TRANSLATE_NOOP("DisplayGuard", "cannot open the calculator: Qt has no platform "
                                                "plugin named '%1' (it has %2)"))
             .arg(missingPlugin, list.hasMatch() ? list.captured(1) : QStringLiteral("?")));

@@ -155,8 +155,9 @@ Qts eigene Optionen wie -platform und -style gelten ebenfalls.
 <context>
     <name>DisplayGuard</name>
     <message>
-        <location filename="../../app/displayguard.cpp" line="+36"/>
+        <location filename="../../app/displayguard.cpp" line="+37"/>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
         <translation>Rechner kann nicht geöffnet werden: Qt hat kein Plattform-Plugin namens „%1“ (vorhanden: %2)</translation>
     </message>
     <message>

@@ -138,8 +138,9 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
 <context>
     <name>DisplayGuard</name>
     <message>
-        <location filename="../../app/displayguard.cpp" line="+36"/>
+        <location filename="../../app/displayguard.cpp" line="+37"/>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

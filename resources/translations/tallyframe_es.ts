@@ -156,8 +156,9 @@ También valen las opciones propias de Qt, como -platform y -style.
 <context>
     <name>DisplayGuard</name>
     <message>
-        <location filename="../../app/displayguard.cpp" line="+36"/>
+        <location filename="../../app/displayguard.cpp" line="+37"/>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
         <translation>no se puede abrir la calculadora: Qt no tiene ningún complemento de plataforma llamado «%1» (tiene %2)</translation>
     </message>
     <message>

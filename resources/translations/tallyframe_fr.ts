@@ -156,8 +156,9 @@ Les options propres à Qt, comme -platform et -style, s’appliquent aussi.
 <context>
     <name>DisplayGuard</name>
     <message>
-        <location filename="../../app/displayguard.cpp" line="+36"/>
+        <location filename="../../app/displayguard.cpp" line="+37"/>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
         <translation>impossible d’ouvrir le calculateur : Qt n’a aucun greffon de plateforme nommé « %1 » (il a %2)</translation>
     </message>
     <message>

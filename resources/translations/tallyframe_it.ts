@@ -156,8 +156,9 @@ Valgono anche le opzioni proprie di Qt, come -platform e -style.
 <context>
     <name>DisplayGuard</name>
     <message>
-        <location filename="../../app/displayguard.cpp" line="+36"/>
+        <location filename="../../app/displayguard.cpp" line="+37"/>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
         <translation>impossibile aprire il calcolatore: Qt non ha alcun plugin di piattaforma chiamato «%1» (ha %2)</translation>
     </message>
     <message>

@@ -156,8 +156,9 @@ As opções próprias do Qt, como -platform e -style, também valem.
 <context>
     <name>DisplayGuard</name>
     <message>
-        <location filename="../../app/displayguard.cpp" line="+36"/>
+        <location filename="../../app/displayguard.cpp" line="+37"/>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
         <translation>não é possível abrir a calculadora: o Qt não tem nenhum plugin de plataforma chamado &apos;%1&apos; (tem %2)</translation>
     </message>
     <message>
