@@ -100,7 +100,7 @@ class CommandLineTest(unittest.TestCase):
 
     def test_platform_plugin_qt_lacks_named_with_those_it_has(self):
         for arguments, extra in ((["-platform", "nonsense"], {}),
-                                 (["--platform=nonsense"], {"DISPLAY": ":0"}),
+                                 (["--platform=nonsense"], {"QT_QPA_PLATFORM": "offscreen"}),
                                  ([], {"QT_QPA_PLATFORM": "nonsense"})):
             with self.subTest(arguments=arguments, extra=extra):
                 result = run(*arguments, **extra)
