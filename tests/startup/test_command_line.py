@@ -104,8 +104,9 @@ class CommandLineTest(unittest.TestCase):
                                  ([], {"QT_QPA_PLATFORM": "nonsense"})):
             with self.subTest(arguments=arguments, extra=extra):
                 result = run(*arguments, **extra)
-                self.assertOneLine(result, 1, r"^tallyframe: cannot open the calculator: Qt has no "
-                                   r"platform plugin named 'nonsense' \(it has .*\boffscreen\b.*\)$")
+                self.assertOneLine(result, 1, r"^tallyframe: cannot open the calculator: Qt has "
+                                   r"no platform plugin named 'nonsense' "
+                                   r"\(it has .*\boffscreen\b.*\)$")
 
     def test_qt_options_that_could_crash_or_take_the_machine_refused(self):
         """Refused before Qt sees them, however they are written: one line naming the
