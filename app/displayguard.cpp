@@ -2,8 +2,11 @@
 
 #include "displayguard.h"
 
+#include "translations.h"
+
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <cstdlib>
@@ -13,25 +16,62 @@ namespace {
 
 QtMessageHandler passOn = nullptr;
 int realStandardError = STDERR_FILENO;
+const QTranslator *words = nullptr;
+QString missingPlugin; // the platform plugin that Qt found no file of
+
+QString said(const char *source)
+{
+    const QString text = words ? words->translate("DisplayGuard", source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+// Qt names the plugin it could not find in a warning, and those it has in its fatal
+// message: both stand in the line.
+void noSuchPlugin(const QString &fatalMessage)
+{
+    static const QRegularExpression available(
+        QStringLiteral("Available platform plugins are: (.*)\\.\\s*$"));
+    const QRegularExpressionMatch list = available.match(fatalMessage);
+    DisplayGuard::fail(
+        //: %1 is the plugin's name as given, %2 Qt's list of the platform plugins it has.
+        said(QT_TRANSLATE_NOOP("DisplayGuard", "cannot open the calculator: Qt has no platform "
+                                               "plugin named '%1' (it has %2)"))
+            .arg(missingPlugin, list.hasMatch() ? list.captured(1) : QStringLiteral("?")));
+}
 
 void watch(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (type == QtWarningMsg && qstrcmp(context.category, "qt.qpa.plugin") == 0) {
+        static const QRegularExpression notFound(
+            QStringLiteral("^Could not find the Qt platform plugin \"([^\"]*)\""));
+        const QRegularExpressionMatch plugin = notFound.match(message);
+        if (plugin.hasMatch())
+            missingPlugin = plugin.captured(1);
+    }
     // A plugin that cannot open its display, or that Qt cannot load, ends in qFatal.
-    if (type == QtFatalMsg)
+    if (type == QtFatalMsg) {
+        if (!missingPlugin.isNull())
+            noSuchPlugin(message);
         DisplayGuard::fail();
+    }
     passOn(type, context, message);
 }
 
-QByteArray described(const char *name)
+QString described(const char *name)
 {
-    const QByteArray value = qgetenv(name);
-    return name + (value.isEmpty() ? QByteArray(" unset") : '=' + value);
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty()
+               //: An environment variable (%1) that is not set, named where no display opens.
+               ? said(QT_TRANSLATE_NOOP("DisplayGuard", "%1 unset")).arg(QLatin1String(name))
+               : QLatin1String(name) + QLatin1Char('=') + value;
 }
 
 } // namespace
 
 DisplayGuard::DisplayGuard()
 {
+    if (translations::loadProgramWords(words_))
+        words = &words_;
     std::fflush(stderr);
     heldBack_ = std::tmpfile();
     standardError_ = heldBack_ ? ::dup(STDERR_FILENO) : -1;
@@ -76,13 +116,22 @@ void DisplayGuard::release()
     }
     std::fclose(heldBack_);
     heldBack_ = nullptr;
+    words = nullptr;
 }
 
 void DisplayGuard::fail()
 {
-    const QByteArray line = "tallyframe: cannot open the calculator: no usable display (" +
-                            described("DISPLAY") + ", " + described("WAYLAND_DISPLAY") + ", " +
-                            described("QT_QPA_PLATFORM") + ")\n";
+    //: %1 names the environment variables that choose the display, with their values.
+    fail(said(QT_TRANSLATE_NOOP("DisplayGuard",
+                                "cannot open the calculator: no usable display (%1)"))
+             .arg(QStringList{described("DISPLAY"), described("WAYLAND_DISPLAY"),
+                              described("QT_QPA_PLATFORM")}
+                      .join(QLatin1String(", "))));
+}
+
+void DisplayGuard::fail(const QString &reason)
+{
+    const QByteArray line = "tallyframe: " + reason.toLocal8Bit() + '\n';
     [[maybe_unused]] const ssize_t written =
         ::write(realStandardError, line.constData(), size_t(line.size()));
     // Nothing of the half-started toolkit may run on its way out.

@@ -2,12 +2,15 @@
 
 #pragma once
 
+#include <QTranslator>
+
 #include <cstdio>
 
 // Watches the platform plugin open the display while QApplication is built. Where no
 // display can be opened, whatever the plugin, the program ends with one line on
 // standard error and status 1, where Qt would abort with a page of its own and a core
-// dump. What Qt and the display libraries print meanwhile is held back, and passed on
+// dump; where Qt has no plugin of the name asked for, the line says so and names those
+// it has. What Qt and the display libraries print meanwhile is held back, and passed on
 // once a display is open.
 class DisplayGuard {
 public:
@@ -20,10 +23,14 @@ public:
     void opened();
     // Ends the program: no display.
     [[noreturn]] static void fail();
+    // Ends the program for the reason given, in a line of its own words.
+    [[noreturn]] static void fail(const QString &reason);
 
 private:
     void release();
 
+    // Its lines are said before any translator can be installed in the application.
+    QTranslator words_;
     std::FILE *heldBack_ = nullptr;
     int standardError_ = -1;
     bool watching_ = true;

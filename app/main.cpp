@@ -12,12 +12,15 @@ int main(int argc, char *argv[])
     // A GTK platform theme would otherwise start GTK's own accessibility bridge too,
     // and a screen reader would find a second, empty "tallyframe" beside this one.
     qputenv("NO_AT_BRIDGE", "1");
-    if (const std::optional<int> status = CommandLine::answer(argc, argv))
+    CommandLine commandLine;
+    if (const std::optional<int> status = commandLine.answer(argc, argv))
         return *status;
     DisplayGuard display;
-    QApplication app(argc, argv);
+    QApplication app(commandLine.qtArgumentCount(), commandLine.qtArguments());
     display.opened();
     assembly::setUp();
+    if (const std::optional<int> status = commandLine.refuseGeometryOffScreen())
+        return *status;
     const std::unique_ptr<Form1> window = assembly::calculator();
     window->show();
     return QApplication::exec();

@@ -5,6 +5,7 @@
 #include "fonts.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -19,6 +20,8 @@ namespace {
 // A catalogue whose words are given only where the installed fonts draw them: for a
 // language whose script no installed font has, each text falls back to the English
 // one, which every Latin font draws, rather than to empty boxes or to nothing.
+// Printed on a terminal, as the command line's answers are, words are drawn by the
+// terminal's fonts instead, and pass as they are.
 class DrawnWords : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -27,7 +30,7 @@ public:
                       int n) const override
     {
         const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
-        if (text.isEmpty())
+        if (text.isEmpty() || !onScreen_)
             return text;
         // A text with no letter of its own, such as the pattern that joins the spoken
         // offset's parts, goes with its language: joined the Japanese way, English
@@ -48,10 +51,19 @@ private:
         return *known;
     }
 
+    const bool onScreen_ = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     mutable QHash<QString, bool> drawn_;
 };
 
 } // namespace
+
+bool loadProgramWords(QTranslator &translator)
+{
+    const QString embedded = QStringLiteral(":/i18n");
+    return translator.load(QLocale::system(), QStringLiteral("tallyframe"), QStringLiteral("_"),
+                           embedded) ||
+           translator.load(QStringLiteral("tallyframe_en"), embedded);
+}
 
 void install()
 {

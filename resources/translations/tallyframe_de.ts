@@ -52,6 +52,102 @@ Autoren</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
+        <translation>Die Option -%1 wird nicht angenommen: Der Rechner zeichnet im Visual des Bildschirms, und Qt stürzt bei einem Visual ab, das der Bildschirm nicht hat.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
+        <translation>Die Option -%1 wird nicht angenommen: Der Rechner hat ein eigenes Aussehen und ein eigenes Layout.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
+        <translation>Die Option -%1 wird nicht angenommen: Der Rechner hat ein eigenes Symbol.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
+        <translation>Die Option -%1 wird nicht angenommen: Der Rechner startet nur mit den Plattform-Plugins, die mit Qt installiert sind.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
+        <translation>Die Option -%1 wird nicht angenommen: Der Rechner erhält seine Eingaben allein über das Plattform-Plugin.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
+        <translation>Die Option -%1 wird nicht angenommen: Der Rechner enthält kein QML, das zu debuggen wäre.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator loads no test library.</source>
+        <translation>Die Option -%1 wird nicht angenommen: Der Rechner lädt keine Testbibliothek.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Works out the offset between a master and a slave SMPTE timecode address.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Qt&apos;s own options, such as -platform and -style, apply as well.
+</source>
+        <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
+        <translation>Aufruf: %1 [Optionen]
+Berechnet den Offset zwischen einer Master- und einer Slave-SMPTE-Timecode-Adresse.
+
+Optionen:
+  -h, --help     Diese Hilfe anzeigen und beenden.
+  -v, --version  Die Version anzeigen und beenden.
+
+Qts eigene Optionen wie -platform und -style gelten ebenfalls.
+</translation>
+    </message>
+    <message>
+        <source>Tallyframe %1
+</source>
+        <translation>Tallyframe %1
+</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
+        <translation>Die Option -%1 erwartet eine Geometrie wie 400x300+10+10, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>Die Option -%1 erwartet nur den Namen eines Plattform-Plugins, nicht „%2“: Seine Parameter, etwa die Größe eines Bildschirms, werden nicht von der Befehlszeile übernommen.</translation>
+    </message>
+    <message>
+        <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
+        <translation>Die Option -%1 verlangt „%2“ und reicht damit über die Bildschirme hinaus (%3 × %4 Pixel).</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
+        <translation>Rechner kann nicht geöffnet werden: Qt hat kein Plattform-Plugin namens „%1“ (vorhanden: %2)</translation>
+    </message>
+    <message>
+        <source>%1 unset</source>
+        <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
+        <translation>%1 nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open the calculator: no usable display (%1)</source>
+        <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
+        <translation>Rechner kann nicht geöffnet werden: kein nutzbares Display (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message numerus="yes">
         <source>%n hour(s)</source>

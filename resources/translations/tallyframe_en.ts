@@ -49,6 +49,93 @@ authors</source>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator loads no test library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Works out the offset between a master and a slave SMPTE timecode address.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Qt&apos;s own options, such as -platform and -style, apply as well.
+</source>
+        <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyframe %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unset</source>
+        <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the calculator: no usable display (%1)</source>
+        <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message numerus="yes">
         <source>%n hour(s)</source>

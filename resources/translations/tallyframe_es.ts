@@ -52,6 +52,102 @@ Tallyframe</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
+        <translation>No se admite la opción -%1: la calculadora dibuja en el visual propio de la pantalla, y Qt falla con un visual que la pantalla no tiene.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
+        <translation>No se admite la opción -%1: la calculadora tiene un aspecto y una disposición propios.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
+        <translation>No se admite la opción -%1: la calculadora tiene un icono propio.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
+        <translation>No se admite la opción -%1: la calculadora solo se abre con los complementos de plataforma instalados con Qt.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
+        <translation>No se admite la opción -%1: la calculadora recibe la entrada solo del complemento de plataforma.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
+        <translation>No se admite la opción -%1: la calculadora no tiene QML que depurar.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator loads no test library.</source>
+        <translation>No se admite la opción -%1: la calculadora no carga ninguna biblioteca de pruebas.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Works out the offset between a master and a slave SMPTE timecode address.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Qt&apos;s own options, such as -platform and -style, apply as well.
+</source>
+        <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
+        <translation>Uso: %1 [opciones]
+Calcula el desfase entre una dirección de timecode SMPTE maestro y una esclavo.
+
+Opciones:
+  -h, --help     Muestra esta ayuda y sale.
+  -v, --version  Muestra la versión y sale.
+
+También valen las opciones propias de Qt, como -platform y -style.
+</translation>
+    </message>
+    <message>
+        <source>Tallyframe %1
+</source>
+        <translation>Tallyframe %1
+</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
+        <translation>La opción -%1 espera una geometría como 400x300+10+10, no «%2».</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>La opción -%1 solo admite el nombre de un complemento de plataforma, no «%2»: sus parámetros, como el tamaño de una pantalla, no se toman de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
+        <translation>La opción -%1 pide «%2», que se sale de las pantallas (%3 por %4 píxeles).</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
+        <translation>no se puede abrir la calculadora: Qt no tiene ningún complemento de plataforma llamado «%1» (tiene %2)</translation>
+    </message>
+    <message>
+        <source>%1 unset</source>
+        <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
+        <translation>%1 sin definir</translation>
+    </message>
+    <message>
+        <source>cannot open the calculator: no usable display (%1)</source>
+        <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
+        <translation>no se puede abrir la calculadora: no hay ninguna pantalla utilizable (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message numerus="yes">
         <source>%n hour(s)</source>

@@ -52,6 +52,102 @@ Tallyframe</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
+        <translation>L’option -%1 n’est pas acceptée : le calculateur dessine dans le visuel de l’écran, et Qt plante avec un visuel que l’écran n’a pas.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
+        <translation>L’option -%1 n’est pas acceptée : le calculateur garde un aspect et une disposition qui lui sont propres.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
+        <translation>L’option -%1 n’est pas acceptée : le calculateur a sa propre icône.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
+        <translation>L’option -%1 n’est pas acceptée : le calculateur ne s’ouvre qu’avec les greffons de plateforme installés avec Qt.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
+        <translation>L’option -%1 n’est pas acceptée : le calculateur reçoit ses entrées du seul greffon de plateforme.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
+        <translation>L’option -%1 n’est pas acceptée : le calculateur n’a pas de QML à déboguer.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator loads no test library.</source>
+        <translation>L’option -%1 n’est pas acceptée : le calculateur ne charge aucune bibliothèque de test.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Saisissez « %1 --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Works out the offset between a master and a slave SMPTE timecode address.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Qt&apos;s own options, such as -platform and -style, apply as well.
+</source>
+        <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
+        <translation>Utilisation : %1 [options]
+Calcule le décalage entre une adresse timecode SMPTE maître et une adresse esclave.
+
+Options :
+  -h, --help     Affiche cette aide et quitte.
+  -v, --version  Affiche la version et quitte.
+
+Les options propres à Qt, comme -platform et -style, s’appliquent aussi.
+</translation>
+    </message>
+    <message>
+        <source>Tallyframe %1
+</source>
+        <translation>Tallyframe %1
+</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
+        <translation>L’option -%1 attend une géométrie comme 400x300+10+10, et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>L’option -%1 n’attend que le nom d’un greffon de plateforme, et non « %2 » : ses paramètres, comme la taille d’un écran, ne sont pas pris sur la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
+        <translation>L’option -%1 demande « %2 », qui dépasse les écrans (%3 sur %4 pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
+        <translation>impossible d’ouvrir le calculateur : Qt n’a aucun greffon de plateforme nommé « %1 » (il a %2)</translation>
+    </message>
+    <message>
+        <source>%1 unset</source>
+        <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
+        <translation>%1 non défini</translation>
+    </message>
+    <message>
+        <source>cannot open the calculator: no usable display (%1)</source>
+        <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
+        <translation>impossible d’ouvrir le calculateur : aucun affichage utilisable (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message numerus="yes">
         <source>%n hour(s)</source>

@@ -52,6 +52,102 @@ Tallyframe</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
+        <translation>L’opzione -%1 non è accettata: il calcolatore disegna nel visual dello schermo, e Qt va in crash con un visual che lo schermo non ha.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
+        <translation>L’opzione -%1 non è accettata: il calcolatore ha un aspetto e una disposizione propri.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
+        <translation>L’opzione -%1 non è accettata: il calcolatore ha un’icona propria.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
+        <translation>L’opzione -%1 non è accettata: il calcolatore si apre solo con i plugin di piattaforma installati con Qt.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
+        <translation>L’opzione -%1 non è accettata: il calcolatore riceve l’input solo dal plugin di piattaforma.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
+        <translation>L’opzione -%1 non è accettata: il calcolatore non ha QML da sottoporre a debug.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator loads no test library.</source>
+        <translation>L’opzione -%1 non è accettata: il calcolatore non carica alcuna libreria di test.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Usare «%1 --help» per ulteriori informazioni.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Works out the offset between a master and a slave SMPTE timecode address.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Qt&apos;s own options, such as -platform and -style, apply as well.
+</source>
+        <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
+        <translation>Uso: %1 [opzioni]
+Calcola l’offset tra un indirizzo timecode SMPTE master e uno slave.
+
+Opzioni:
+  -h, --help     Mostra questo aiuto ed esce.
+  -v, --version  Mostra la versione ed esce.
+
+Valgono anche le opzioni proprie di Qt, come -platform e -style.
+</translation>
+    </message>
+    <message>
+        <source>Tallyframe %1
+</source>
+        <translation>Tallyframe %1
+</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
+        <translation>L’opzione -%1 vuole una geometria come 400x300+10+10, non «%2».</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>L’opzione -%1 vuole solo il nome di un plugin di piattaforma, non «%2»: i suoi parametri, come la dimensione di uno schermo, non si prendono dalla riga di comando.</translation>
+    </message>
+    <message>
+        <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
+        <translation>L’opzione -%1 chiede «%2», che va oltre gli schermi (%3 per %4 pixel).</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
+        <translation>impossibile aprire il calcolatore: Qt non ha alcun plugin di piattaforma chiamato «%1» (ha %2)</translation>
+    </message>
+    <message>
+        <source>%1 unset</source>
+        <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
+        <translation>%1 non impostata</translation>
+    </message>
+    <message>
+        <source>cannot open the calculator: no usable display (%1)</source>
+        <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
+        <translation>impossibile aprire il calcolatore: nessun display utilizzabile (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message numerus="yes">
         <source>%n hour(s)</source>

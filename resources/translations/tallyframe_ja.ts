@@ -52,6 +52,102 @@ Tallyframe
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
+        <translation>オプション -%1 は使用できません: この計算機は画面のビジュアルで描画します。画面にないビジュアルを指定すると Qt がクラッシュします。</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
+        <translation>オプション -%1 は使用できません: この計算機は独自の外観とレイアウトを持っています。</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
+        <translation>オプション -%1 は使用できません: この計算機には独自のアイコンがあります。</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
+        <translation>オプション -%1 は使用できません: この計算機は Qt と共にインストールされたプラットフォーム プラグインでのみ起動します。</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
+        <translation>オプション -%1 は使用できません: この計算機はプラットフォーム プラグインからのみ入力を受け取ります。</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
+        <translation>オプション -%1 は使用できません: この計算機にはデバッグする QML がありません。</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator loads no test library.</source>
+        <translation>オプション -%1 は使用できません: この計算機はテスト ライブラリを読み込みません。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>詳しくは &apos;%1 --help&apos; を実行してください。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数 &apos;%1&apos; です。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Works out the offset between a master and a slave SMPTE timecode address.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Qt&apos;s own options, such as -platform and -style, apply as well.
+</source>
+        <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
+        <translation>使い方: %1 [オプション]
+マスターとスレーブの SMPTE タイムコード アドレスの間のオフセットを計算します。
+
+オプション:
+  -h, --help     このヘルプを表示して終了します。
+  -v, --version  バージョンを表示して終了します。
+
+-platform や -style など、Qt 自身のオプションも使えます。
+</translation>
+    </message>
+    <message>
+        <source>Tallyframe %1
+</source>
+        <translation>Tallyframe %1
+</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
+        <translation>オプション -%1 には 400x300+10+10 のようなジオメトリを指定してください (&apos;%2&apos; は指定できません)。</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>オプション -%1 にはプラットフォーム プラグインの名前だけを指定してください (&apos;%2&apos; は指定できません): 画面サイズなどのパラメーターはコマンド ラインからは受け付けません。</translation>
+    </message>
+    <message>
+        <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
+        <translation>オプション -%1 で指定された &apos;%2&apos; は画面の範囲 (%3 × %4 ピクセル) を超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
+        <translation>計算機を開けません: Qt には &apos;%1&apos; という名前のプラットフォーム プラグインがありません (あるのは %2)</translation>
+    </message>
+    <message>
+        <source>%1 unset</source>
+        <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
+        <translation>%1 は未設定</translation>
+    </message>
+    <message>
+        <source>cannot open the calculator: no usable display (%1)</source>
+        <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
+        <translation>計算機を開けません: 使用できるディスプレイがありません (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message numerus="yes">
         <source>%n hour(s)</source>

@@ -52,6 +52,102 @@ Tallyframe</translation>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
+        <translation>A opção -%1 não é aceita: a calculadora desenha no visual próprio da tela, e o Qt trava com um visual que a tela não tem.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
+        <translation>A opção -%1 não é aceita: a calculadora tem aparência e layout próprios.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
+        <translation>A opção -%1 não é aceita: a calculadora tem um ícone próprio.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
+        <translation>A opção -%1 não é aceita: a calculadora só abre com os plugins de plataforma instalados com o Qt.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
+        <translation>A opção -%1 não é aceita: a calculadora recebe a entrada apenas do plugin de plataforma.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
+        <translation>A opção -%1 não é aceita: a calculadora não tem QML para depurar.</translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator loads no test library.</source>
+        <translation>A opção -%1 não é aceita: a calculadora não carrega nenhuma biblioteca de teste.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Experimente &apos;%1 --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Works out the offset between a master and a slave SMPTE timecode address.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Qt&apos;s own options, such as -platform and -style, apply as well.
+</source>
+        <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
+        <translation>Uso: %1 [opções]
+Calcula o offset entre um endereço de timecode SMPTE mestre e um escravo.
+
+Opções:
+  -h, --help     Mostra esta ajuda e sai.
+  -v, --version  Mostra a versão e sai.
+
+As opções próprias do Qt, como -platform e -style, também valem.
+</translation>
+    </message>
+    <message>
+        <source>Tallyframe %1
+</source>
+        <translation>Tallyframe %1
+</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
+        <translation>A opção -%1 espera uma geometria como 400x300+10+10, não &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation>A opção -%1 aceita só o nome de um plugin de plataforma, não &apos;%2&apos;: seus parâmetros, como o tamanho de uma tela, não são aceitos na linha de comando.</translation>
+    </message>
+    <message>
+        <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
+        <translation>A opção -%1 pede &apos;%2&apos;, que ultrapassa as telas (%3 por %4 pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
+        <translation>não é possível abrir a calculadora: o Qt não tem nenhum plugin de plataforma chamado &apos;%1&apos; (tem %2)</translation>
+    </message>
+    <message>
+        <source>%1 unset</source>
+        <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
+        <translation>%1 não definida</translation>
+    </message>
+    <message>
+        <source>cannot open the calculator: no usable display (%1)</source>
+        <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
+        <translation>não é possível abrir a calculadora: nenhuma tela utilizável (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message numerus="yes">
         <source>%n hour(s)</source>

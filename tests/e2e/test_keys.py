@@ -3,8 +3,11 @@
 """End-to-end: the keys everyone knows, pressed as real X keys. Ctrl+Q quits and F1
 opens the Instructions window from every window, Escape closes Instructions and
 About, Shift+F10 opens a field's context menu as the Menu key does, F9 held anywhere
-in the calculator holds Figure; and Qt's own options on the command line reach Qt."""
+in the calculator holds Figure; and Qt's own options on the command line reach Qt, but
+for those that would crash the program or take the machine on a real display, which
+are refused."""
 import os
+import subprocess
 import sys
 import unittest
 
@@ -14,8 +17,8 @@ from Xlib import display as xdisplay
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, OFFSET, CalculatorTestCase, Desktop, module_desktop, own_selection, read_selection,
-    visible_windows, wait_for)
+    ADDRESS, EXECUTABLE, OFFSET, WAIT, CalculatorTestCase, Desktop, module_desktop, own_selection,
+    read_selection, visible_windows, wait_for)
 
 INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."
 # Tab from Master hours visits these in turn, and comes round to it again.
@@ -238,6 +241,50 @@ class QtOptionsTest(CalculatorTestCase):
                 left, _, window_width, _ = self.program.box(self.calculator)
                 self.assertEqual(x + width / 2 > left + window_width / 2, right)
                 desktop.end(self.program.process)
+
+    def test_window_geometry_places_the_calculator(self):
+        """The calculator's frame where -qwindowgeometry (or X11's -geometry) puts it, away
+        from where the window manager would place it."""
+        for args, left, top in ((("-qwindowgeometry", "+300+200"), 300, 200),
+                                (("-geometry", "+100+50"), 100, 50),
+                                (("--geometry=+300+200",), 300, 200)):
+            with self.subTest(args):
+                self.start(desktop, args=args)
+                x, y, _, _ = self.program.box(self.calculator)
+                # the window's own area lies within its frame's border and title bar
+                self.assertTrue(0 <= x - left < 30 and 0 <= y - top < 60, (x, y))
+                desktop.end(self.program.process)
+
+    def test_options_that_would_crash_or_take_the_machine_refused(self):
+        """A visual that the screen lacks crashed the program in Qt's X11 plugin as the
+        calculator was shown, and a window geometry beyond the screen took gigabytes for
+        its pixels: each ends the program at once, with one line and status 2."""
+        beyond = r"which reaches beyond the screens \(1024 by 768 pixels\)\.$"
+        # (arguments, the line expected)
+        cases = [(("-visual", "0"), r"^tallyframe: The option -visual is not taken: "),
+                 (("-visual", "32"), r"^tallyframe: The option -visual is not taken: "),
+                 (("-visual=0x7fffffff",), r"^tallyframe: The option -visual is not taken: "),
+                 (("-geometry", "2147483647x2147483647"), r"^tallyframe: The option -geometry "
+                  r"asks for '2147483647x2147483647', " + beyond),
+                 (("-qwindowgeometry", "99999999x99999999+99999999+99999999"),
+                  r"^tallyframe: The option -qwindowgeometry asks for "
+                  r"'99999999x99999999\+99999999\+99999999', " + beyond),
+                 (("-qwindowgeometry", "1025x100"), r"^tallyframe: The option -qwindowgeometry "
+                  r"asks for '1025x100', " + beyond)]
+        for number, (args, expected) in enumerate(cases):
+            with self.subTest(args):
+                process = desktop.spawn_logged(f"refused-{number}", [EXECUTABLE, *args])
+                self.addCleanup(desktop.end, process)
+                try:
+                    status = process.wait(timeout=WAIT)
+                except subprocess.TimeoutExpired:
+                    status = "nothing: it still runs"
+                printed = desktop.printed(f"refused-{number}")
+                said = f"tallyframe {' '.join(args)} ended with {status} and printed:\n{printed}"
+                self.assertEqual(status, 2, said)
+                lines = [line for line in printed.splitlines() if line.startswith("tallyframe:")]
+                self.assertEqual(len(lines), 1, said)
+                self.assertRegex(lines[0], expected)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 
 """tallyframe started where no display can be opened: one line on standard error and
 status 1, whatever the platform plugin, and nothing of what the plugin or the display
-libraries print on their way."""
+libraries print on their way. (A platform plugin that Qt lacks is no missing display:
+the command line's test has it.)"""
 import os
 import subprocess
 import unittest
@@ -19,7 +20,6 @@ CASES = [
     ("Wayland with EGL, no compositor", {"QT_QPA_PLATFORM": "wayland-egl",
                                          "WAYLAND_DISPLAY": "nowhere"}),
     ("a frame buffer that is not there", {"QT_QPA_PLATFORM": "linuxfb:fb=/dev/nowhere"}),
-    ("a platform plugin that does not exist", {"QT_QPA_PLATFORM": "nowhere"}),
 ]
 
 
@@ -28,7 +28,9 @@ class NoDisplayTest(unittest.TestCase):
         for name, extra in CASES:
             with self.subTest(name):
                 env = {key: value for key, value in os.environ.items()
-                       if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+                       if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
+                                      "LC_ALL", "LC_MESSAGES", "LANG")}
+                env["LC_ALL"] = "C.UTF-8"  # the line in English
                 env.update(extra)
                 env["XDG_RUNTIME_DIR"] = extra.get("XDG_RUNTIME_DIR", "/nowhere")
                 if not env["XDG_RUNTIME_DIR"]:
