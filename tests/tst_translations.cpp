@@ -4,6 +4,7 @@
 // code of the catalogue expected in TALLYFRAME_EXPECTED_LANGUAGE): the program's words
 // and Qt's, and every text whole in its control.
 
+#include "announcements.h"
 #include "assembly.h"
 #include "form1.h"
 #include "testsupport.h"
@@ -89,18 +90,13 @@ void TestTranslations::speaksTheExpectedLanguage()
 void TestTranslations::spokenOffsetAndWarningInTheLanguage()
 {
     typeKeys(form, QStringLiteral("01"));
+    const Announcements announcements;
     QTest::mouseClick(form->findChild<QPushButton *>("Figure"), Qt::LeftButton);
     QCOMPARE(form->findChild<QLineEdit *>("OffsetHours")->text(), QStringLiteral("1"));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // From Qt 6.8 on the offset is announced by an event only a listening screen reader
-    // gets: the German desktop test hears it through Orca.
-    QWidget *announcer = form->findChild<QWidget *>(QStringLiteral("Announcer"));
-    QVERIFY(announcer);
     const QString spoken =
         catalogue("Form1", "%n hour(s)", 1) + u' ' + catalogue("Form1", "%n minute(s)", 0) + u' ' +
         catalogue("Form1", "%n second(s)", 0) + u' ' + catalogue("Form1", "%n frame(s)", 0);
-    QCOMPARE(announcer->accessibleName(), spoken);
-#endif
+    QCOMPARE(announcements.said(), QStringList{spoken});
 
     MessageBoxAnswerer answerer;
     QLineEdit *minutes = form->findChild<QLineEdit *>("MasterMinutes");
