@@ -32,10 +32,12 @@ class SpeechSetupTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
         self.wrapper = []  # what runs a command on the machine this test makes
 
-    def user_speech_dispatcher(self):
+    def user_speech_dispatcher(self, required=True):
         """Starts a user's own speech-dispatcher, with the machine's configuration, where
-        a user's runs; gives it and the user's environment."""
-        home, runtime, logs = (os.path.join(self.folder, name) for name in ("home", "run", "logs"))
+        a user's runs; gives it and the user's environment, or, unless required, no
+        server where it does not start (it will not without a synthesizer that can)."""
+        user = tempfile.mkdtemp(prefix="user-", dir=self.folder)
+        home, runtime, logs = (os.path.join(user, name) for name in ("home", "run", "logs"))
         for path in (home, runtime, logs):
             os.makedirs(path, mode=0o700)
         socket = os.path.join(runtime, "speech-dispatcher", "speechd.sock")
@@ -43,7 +45,7 @@ class SpeechSetupTest(unittest.TestCase):
                "SPEECHD_ADDRESS": f"unix_socket:{socket}",
                "HUNG_SYNTHESIZER_LOG": os.path.join(self.folder, "hung.log")}
         self.server_log = os.path.join(logs, "speech-dispatcher.log")
-        printed = open(os.path.join(self.folder, "speech-dispatcher.out"), "wb")
+        printed = open(os.path.join(user, "speech-dispatcher.out"), "wb")
         self.addCleanup(printed.close)
         server = subprocess.Popen(
             [*self.wrapper, "speech-dispatcher", "--run-single", "--timeout", "0",
@@ -57,6 +59,8 @@ class SpeechSetupTest(unittest.TestCase):
                      or os.path.exists(socket), timeout=3 * WAIT)
         except AssertionError:
             pass
+        if server.poll() is not None and not required:
+            return None, env
         self.assertIsNone(server.poll(), f"the user's speech-dispatcher did not start:"
                           f" {self.tail(printed.name)}\n{self.tail(self.server_log)}")
         return server, env
@@ -104,12 +108,13 @@ class SpeechSetupTest(unittest.TestCase):
             return text.read().count("Adding client on fd")
 
     def test_orca_tests_pass_beside_a_synthesizer_that_never_finishes(self):
-        server, env = self.user_speech_dispatcher()
-        found = self.synthesizers(env)
+        server, env = self.user_speech_dispatcher(required=False)
+        found = self.synthesizers(env) if server else []
         if found:
             setting = f"the machine's own synthesizers {found}"
         else:
-            self.end(server)
+            if server:
+                self.end(server)
             self.add_hung_synthesizer()
             server, env = self.user_speech_dispatcher()
             found = self.synthesizers(env)
