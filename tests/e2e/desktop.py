@@ -837,18 +837,25 @@ class ScreenReader:
                      if re.search(r"SPEECH(?! OUTPUT| GENERATOR)|speechd|[Ss]peech.?[Dd]ispatcher", line)]
         return "\n".join(lines[-count:]) or "(nothing)"
 
+    def shut_down_from_outside(self):
+        """What tells that Orca shut down on a signal, once its log says so (the test ends
+        its Orca only once done with it, so the signal came from outside the test);
+        empty while it has not."""
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            signals = re.findall(r"exiting due to signal=(\d+) *\(?([^)\n]*)", log.read())
+        if not signals:
+            return ""
+        number, name = signals[-1]
+        return (f"Orca shut down on signal {number} ({name or 'no name'}) while the test still"
+                f" used it: something outside the test sent it, such as a kill by name or"
+                f" another Orca started with --replace")
+
     def ended_how(self):
-        """Why Orca ended, as its log tells: the test ends its Orca only once done with
-        it, so a signal it shut down on came from outside the test."""
+        """Why Orca ended, as its log tells."""
         with open(self.log, encoding="utf-8", errors="replace") as log:
             text = log.read()
-        signals = re.findall(r"exiting due to signal=(\d+) *\(?([^)\n]*)", text)
-        if signals:
-            number, name = signals[-1]
-            return (f"Orca shut down on signal {number} ({name or 'no name'}) while the test"
-                    f" still used it: something outside the test sent it, such as a kill by"
-                    f" name or another Orca started with --replace")
-        return f"Orca's log ends:\n{text[-3000:].strip() or '(nothing)'}"
+        return (self.shut_down_from_outside()
+                or f"Orca's log ends:\n{text[-3000:].strip() or '(nothing)'}")
 
     def _copy_log(self):
         with open(self.log, "ab") as log:
@@ -886,9 +893,11 @@ class ScreenReader:
             return wait_for(f"the screen reader to say {what}", lambda: any(
                 choice in line for line in self.said()[after:] for choice in choices), timeout)
         except DesktopError as error:
+            # An ended Orca's status tells this already.
+            outside = self.shut_down_from_outside() if self.process.poll() is None else ""
             raise DesktopError(f"{error}; it said {self.said()[after:]};"
-                               f" {self.desktop.status('orca')} and printed:\n"
-                               f"{self.desktop.printed('orca')}") from None
+                               f" {self.desktop.status('orca')}{outside and f' ({outside})'}"
+                               f" and printed:\n{self.desktop.printed('orca')}") from None
 
     def wait_to_catch_up(self):
         """Waits until Orca has handled every event it has queued (Orca 43 to 51 log each
