@@ -833,8 +833,8 @@ class ScreenReader:
     def speech_lines(self, count=20):
         """The last lines of Orca's log on its speech server."""
         with open(self.log, encoding="utf-8", errors="replace") as log:
-            lines = [line for line in log.read().splitlines()
-                     if re.search(r"SPEECH(?! OUTPUT| GENERATOR)|speechd|[Ss]peech.?[Dd]ispatcher", line)]
+            about = re.compile(r"SPEECH(?! OUTPUT| GENERATOR)|speechd|[Ss]peech.?[Dd]ispatcher")
+            lines = [line for line in log.read().splitlines() if about.search(line)]
         return "\n".join(lines[-count:]) or "(nothing)"
 
     def shut_down_from_outside(self):

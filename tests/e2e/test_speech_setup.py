@@ -107,7 +107,7 @@ class SpeechSetupTest(unittest.TestCase):
         with open(log, encoding="utf-8", errors="replace") as text:
             return text.read().count("Adding client on fd")
 
-    def test_orca_tests_pass_beside_a_synthesizer_that_never_finishes(self):
+    def test_orca_tests_pass_beside_the_machines_synthesizer(self):
         server, env = self.user_speech_dispatcher(required=False)
         found = self.synthesizers(env) if server else []
         if found:
