@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleBridge>
+#include <QCoreApplication>
 #include <QtPlugin>
 
 namespace {
@@ -39,7 +40,13 @@ class AnnouncementBridgePlugin : public QAccessibleBridgePlugin {
                           "announcements.json")
 
 public:
-    QAccessibleBridge *create(const QString &) override { return new AnnouncementBridge; }
+    QAccessibleBridge *create(const QString &) override
+    {
+        // Qt deletes the bridges it loaded in QAccessible::cleanup(), which nothing calls
+        // offscreen: it is called as the application ends.
+        qAddPostRoutine(QAccessible::cleanup);
+        return new AnnouncementBridge;
+    }
 };
 
 Q_IMPORT_PLUGIN(AnnouncementBridgePlugin)
