@@ -36,8 +36,7 @@ public:
 
 class AnnouncementBridgePlugin : public QAccessibleBridgePlugin {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QAccessibleBridgeFactoryInterface" FILE
-                          "announcements.json")
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "announcements.json")
 
 public:
     QAccessibleBridge *create(const QString &) override
