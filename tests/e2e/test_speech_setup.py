@@ -139,7 +139,10 @@ class SpeechSetupTest(unittest.TestCase):
         self.assertEqual(self.clients_of(self.server_log), 2,
                          f"Orca's tests reached the user's speech-dispatcher:\n"
                          f"{self.tail(self.server_log)}")
-        self.assertNotIn("speaking", self.tail(env["HUNG_SYNTHESIZER_LOG"]))
+        if self.wrapper:
+            commands = self.tail(env["HUNG_SYNTHESIZER_LOG"])
+            self.assertIn("INIT", commands)
+            self.assertNotIn("speaking", commands, "Orca's tests reached the hung synthesizer")
 
 
 if __name__ == "__main__":
