@@ -6,9 +6,11 @@ speech-dispatcher speaks through a synthesizer that cannot finish an utterance, 
 a user's own speech-dispatcher running where a user's runs: the machine's synthesizer
 where it has one (espeak-ng's module with no sound card is such a one), and otherwise,
 in a mount namespace of this test's own, a machine configuration that adds one
-(hung_synthesizer.py). They pass, and reach neither."""
+(hung_synthesizer.py). They pass, and reach neither. And an Orca ended from outside
+the test is named so in the failure that follows."""
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -19,7 +21,7 @@ import speechd
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from desktop import WAIT, wait_for  # noqa: E402
+from desktop import WAIT, Desktop, DesktopError, ScreenReader, wait_for  # noqa: E402
 
 MACHINE_CONFIG = "/etc/speech-dispatcher"
 # Orca's tests of the spoken offset, in English and in German.
@@ -143,6 +145,26 @@ class SpeechSetupTest(unittest.TestCase):
             commands = self.tail(env["HUNG_SYNTHESIZER_LOG"])
             self.assertIn("INIT", commands)
             self.assertNotIn("speaking", commands, "Orca's tests reached the hung synthesizer")
+
+
+class EndedFromOutsideTest(unittest.TestCase):
+    def test_orca_ended_from_outside_is_named(self):
+        """A test's Orca ended by a signal from outside, as a kill by name would end it:
+        the failure of the wait that follows says so."""
+        with Desktop() as desktop:
+            reader = ScreenReader(desktop)
+            try:
+                with open(f"/proc/{reader.process.pid}/task/{reader.process.pid}/children") as c:
+                    orca = int(c.read().split()[0])  # unshare's one child
+                os.kill(orca, signal.SIGTERM)
+                wait_for("Orca to end", lambda: reader.process.poll() is not None,
+                         timeout=6 * WAIT)
+                with self.assertRaises(DesktopError) as failure:
+                    reader.wait_to_say("words never said", timeout=0.1)
+                self.assertIn("Orca shut down on signal 15", str(failure.exception))
+                self.assertIn("something outside the test sent it", str(failure.exception))
+            finally:
+                reader.stop()
 
 
 if __name__ == "__main__":
