@@ -840,15 +840,20 @@ class ScreenReader:
     def shut_down_from_outside(self):
         """What tells that Orca shut down on a signal, once its log says so (the test ends
         its Orca only once done with it, so the signal came from outside the test);
-        empty while it has not."""
+        empty while it has not. Orca 43 and 48 log the signal, Orca 51 only that one came."""
         with open(self.log, encoding="utf-8", errors="replace") as log:
-            signals = re.findall(r"exiting due to signal=(\d+) *\(?([^)\n]*)", log.read())
-        if not signals:
+            text = log.read()
+        signals = re.findall(r"exiting due to signal=(\d+) *\(?([^)\n]*)", text)
+        if signals:
+            number, name = signals[-1]
+            which = f"signal {number} ({name or 'no name'})"
+        elif "received shutdown signal" in text:
+            which = "signal (SIGINT, SIGTERM or SIGQUIT: its log names none)"
+        else:
             return ""
-        number, name = signals[-1]
-        return (f"Orca shut down on signal {number} ({name or 'no name'}) while the test still"
-                f" used it: something outside the test sent it, such as a kill by name or"
-                f" another Orca started with --replace")
+        return (f"Orca shut down on {which} while the test still used it: something outside"
+                f" the test sent it, such as a kill by name or another Orca started with"
+                f" --replace")
 
     def ended_how(self):
         """Why Orca ended, as its log tells."""

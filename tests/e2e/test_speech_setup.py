@@ -161,7 +161,7 @@ class EndedFromOutsideTest(unittest.TestCase):
                          timeout=6 * WAIT)
                 with self.assertRaises(DesktopError) as failure:
                     reader.wait_to_say("words never said", timeout=0.1)
-                self.assertIn("Orca shut down on signal 15", str(failure.exception))
+                self.assertIn("Orca shut down on signal", str(failure.exception))
                 self.assertIn("something outside the test sent it", str(failure.exception))
             finally:
                 reader.stop()
