@@ -157,7 +157,8 @@ class EndedFromOutsideTest(unittest.TestCase):
                 with open(f"/proc/{reader.process.pid}/task/{reader.process.pid}/children") as c:
                     orca = int(c.read().split()[0])  # unshare's one child
                 os.kill(orca, signal.SIGTERM)
-                wait_for("Orca to end", lambda: reader.process.poll() is not None,
+                # Orca 48 may go on running long after it has shut down.
+                wait_for("Orca to log its shutdown", reader.shut_down_from_outside,
                          timeout=6 * WAIT)
                 with self.assertRaises(DesktopError) as failure:
                     reader.wait_to_say("words never said", timeout=0.1)
