@@ -3,6 +3,7 @@
 // What assistive tools get from the program's windows: text answers for every
 // boundary, Figure's Press action, the fields' edits and the spoken offset.
 #include "addressfield.h"
+#include "announcements.h"
 #include "assembly.h"
 #include "form1.h"
 #include "testsupport.h"
@@ -385,22 +386,22 @@ void TestAccessibility::overLimitEditAnswersBeforeTheWarning()
 }
 
 // Figure and Reset are announced wherever the focus is; nothing on the screen changes.
-// From Qt 6.8 on they are announcement events, which reach only a listening screen
-// reader: the desktop test hears them through Orca.
 void TestAccessibility::offsetAndResetAreAnnounced()
 {
     setFieldText(field("MasterHours"), QStringLiteral("1"));
     setFieldText(field("SlaveMinutes"), QStringLiteral("28"));
     setFieldText(field("SlaveSeconds"), QStringLiteral("25"));
     setFieldText(field("SlaveFrames"), QStringLiteral("8"));
+    const Announcements announcements;
     QWidget *figure = form->findChild<QWidget *>("Figure");
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, windowPos(figure));
     QCOMPARE(field("OffsetFrames")->text(), QStringLiteral("22"));
+    QCOMPARE(announcements.said(),
+             QStringList{QStringLiteral("0 hours 31 minutes 34 seconds 22 frames")});
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Before Qt 6.8 a notification carries it, taking no room.
     QAccessibleInterface *notification = announcer(form);
     QVERIFY(notification);
-    QCOMPARE(notification->text(QAccessible::Name),
-             QStringLiteral("0 hours 31 minutes 34 seconds 22 frames"));
     QVERIFY(notification->object()->property("size").toSize().isEmpty());
 #endif
 
@@ -409,17 +410,18 @@ void TestAccessibility::offsetAndResetAreAnnounced()
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(frames->text(QAccessible::Value), QStringLiteral("00"));
+    QCOMPARE(announcements.said().size(), 2);
+    QCOMPARE(announcements.last(), QStringLiteral("offset cleared"));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QCOMPARE(announcer(form)->text(QAccessible::Name), QStringLiteral("offset cleared"));
     QTRY_VERIFY(!static_cast<QWidget *>(announcer(form)->object())->isVisible());
 #endif
 
     setFieldText(field("MasterHours"), QStringLiteral("1"));
     accessibleOf(figure)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(frames->text(QAccessible::Value), QStringLiteral("0"));
+    QCOMPARE(announcements.said().size(), 3);
+    QCOMPARE(announcements.last(), QStringLiteral("1 hour 0 minutes 0 seconds 0 frames"));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QCOMPARE(announcer(form)->text(QAccessible::Name),
-             QStringLiteral("1 hour 0 minutes 0 seconds 0 frames"));
     QTRY_VERIFY(!static_cast<QWidget *>(announcer(form)->object())->isVisible());
 #endif
 }

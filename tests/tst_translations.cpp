@@ -6,6 +6,7 @@
 // whole in its control, and none drawn too small to read.
 
 #include "addressfield.h"
+#include "announcements.h"
 #include "assembly.h"
 #include "form1.h"
 #include "testsupport.h"
@@ -110,53 +111,6 @@ void TestTranslations::speaksTheExpectedLanguage()
     QCOMPARE(form->menuBar()->actions().front()->text(), catalogue("Form1", "&Options"));
 }
 
-namespace {
-
-// What the program has announced last, however this Qt carries announcements: from 6.8
-// on an event that only a listening screen reader gets, caught here on its way out.
-class Announcements {
-public:
-    Announcements()
-        : previous(QAccessible::installUpdateHandler(&Announcements::heard))
-    {
-        last().clear();
-    }
-    ~Announcements() { QAccessible::installUpdateHandler(previous); }
-    Announcements(const Announcements &) = delete;
-    Announcements &operator=(const Announcements &) = delete;
-
-    static QString said(QWidget *window)
-    {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        Q_UNUSED(window);
-        return last();
-#else
-        const QWidget *announcer = window->findChild<QWidget *>(QStringLiteral("Announcer"));
-        return announcer ? announcer->accessibleName() : QString();
-#endif
-    }
-
-private:
-    static QString &last()
-    {
-        static QString text;
-        return text;
-    }
-    static void heard(QAccessibleEvent *event)
-    {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        if (event->type() == QAccessible::Announcement)
-            last() = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-#else
-        Q_UNUSED(event);
-#endif
-    }
-
-    QAccessible::UpdateHandler previous;
-};
-
-} // namespace
-
 void TestTranslations::spokenOffsetAndWarningInTheLanguage()
 {
     // The offset as a screen reader says it in each language: one sentence, its parts in
@@ -177,11 +131,11 @@ void TestTranslations::spokenOffsetAndWarningInTheLanguage()
     const char *fields[] = {"MasterHours", "MasterMinutes", "MasterSeconds", "MasterFrames"};
     QWidget *figure = form->findChild<QPushButton *>("Figure");
     for (int i = 0; i < 2; ++i) {
-        const Announcements announcements;
         for (int field = 0; field < 4; ++field)
             setFieldText(form->findChild<QLineEdit *>(fields[field]), masters[i][field]);
+        const Announcements announcements;
         QTest::mouseClick(figure, Qt::LeftButton);
-        QCOMPARE(Announcements::said(form), spoken[scriptInstalled ? expected : "en"][i]);
+        QCOMPARE(announcements.said(), QStringList{spoken[scriptInstalled ? expected : "en"][i]});
     }
 
     MessageBoxAnswerer answerer;

@@ -3,6 +3,7 @@
 // A whole address pasted into any of its fields, and an address or the offset copied
 // as one timecode from the fields' context menus.
 #include "addressfield.h"
+#include "announcements.h"
 #include "assembly.h"
 #include "form1.h"
 #include "look.h"
@@ -326,6 +327,7 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole()
     QLineEdit *target = this->field(field);
     enter(target);
     target->selectAll();
+    const Announcements announcements;
     if (route == Route::Drop) {
         QMimeData data;
         data.setText(pasted);
@@ -336,17 +338,10 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole()
     }
     QCOMPARE(texts(0) + texts(4), before);
     QCOMPARE(QApplication::focusWidget(), target);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.8 announces through an event only a listening screen reader gets: the
-    // desktop test hears the reason through Orca.
-    QWidget *announcer = form->findChild<QWidget *>("Announcer");
-    QVERIFY(announcer);
     QCOMPARE(
-        announcer->accessibleName(),
-        QStringLiteral("Not pasted: %1 has more digits than an address field holds").arg(read));
-#else
-    Q_UNUSED(read);
-#endif
+        announcements.said(),
+        QStringList{QStringLiteral("Not pasted: %1 has more digits than an address field holds")
+                        .arg(read)});
     QVERIFY(answerer->seen.isEmpty());
 }
 

@@ -8,7 +8,9 @@
 #   root.sh make RELEASE            make RELEASE's root unless it is whole
 #   root.sh run RELEASE COMMAND...  run COMMAND in RELEASE's root, in a copy of this
 #                                   checkout at /src/NAME, NAME the checkout's folder
+#   root.sh copy FOLDER             copy this checkout as it stands into FOLDER
 set -euo pipefail
+called_in=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 cache=${TALLYFRAME_ROOTS:-${XDG_CACHE_HOME:-$HOME/.cache}/tallyframe/roots}
@@ -45,6 +47,19 @@ mirror() {
 
 root_of() { printf '%s/%s\n' "$cache" "$1"; }
 
+# Copies the checkout as it stands, its tracked and untracked files but not the
+# ignored ones, into the folder $1. The names go from git to tar as data, never
+# through a shell; a tracked file deleted in the work tree is left out.
+copy_checkout() {
+    local name
+    git ls-files -z --cached --others --exclude-standard \
+        | while IFS= read -r -d '' name; do
+            if [ -e "$name" ] || [ -L "$name" ]; then printf '%s\0' "$name"; fi
+        done \
+        | tar --null --verbatim-files-from --no-recursion -T - -cf - \
+        | tar -xf - -C "$1"
+}
+
 make_root() {
     local release=$1 root script uri
     root=$(root_of "$release")
@@ -79,9 +94,7 @@ run_in_root() {
     mkdir -p "$root$copy"
     # A fresh copy of the checkout as it stands, keeping the root's own build folder.
     find "$root$copy" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
-    git ls-files -z --cached --others --exclude-standard \
-        | xargs -0 -I{} sh -c '[ -e "{}" ] && printf "%s\0" "{}"' \
-        | tar --null -T - -cf - | tar -xf - -C "$root$copy"
+    copy_checkout "$root$copy"
     cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
     unshare --mount --propagation private -- /bin/bash -euc '
         root=$1 copy=$2; shift 2
@@ -102,13 +115,17 @@ command=${1:-}
 case "$command" in
 path) root_of "${2:?release}" ;;
 make) make_root "${2:?release}" ;;
+copy)
+    folder=$(cd "$called_in" && realpath "${2:?folder}")
+    copy_checkout "$folder"
+    ;;
 run)
     release=${2:?release}
     shift 2
     run_in_root "$release" "$@"
     ;;
 *)
-    say "usage: root.sh path|make RELEASE, root.sh run RELEASE COMMAND..."
+    say "usage: root.sh path|make RELEASE, root.sh run RELEASE COMMAND..., root.sh copy FOLDER"
     exit 2
     ;;
 esac
