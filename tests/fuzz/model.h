@@ -165,7 +165,7 @@ inline QString pastable(QStringView text, qsizetype room)
 
 } // namespace paste
 
-// ---- The text-boundary answers (ui/textsegments.h) ----
+// ---- The text-boundary answers (accessibility/textsegments.h) ----
 
 namespace segments {
 
