@@ -61,6 +61,8 @@ void passOn(QAccessibleEvent *event)
 
 // The widget that carries announcements (below).
 constexpr char AnnouncerName[] = "Announcer";
+// The property that presentAsDialog sets.
+constexpr char DialogMark[] = "accessibleAsDialog";
 
 // Marks the time an assistive tool's request takes to carry out.
 class Answering {
@@ -414,13 +416,14 @@ public:
 // Qt speaks of a top-level widget that is no main window or dialog as a mere
 // client area. The secondary windows are dialogs to assistive tools, announced by
 // their captions: a screen reader reads a dialog's texts as it opens, as it reads
-// a message box, and a frame's not at all.
+// a message box, and a frame's not at all. They are the windows given to
+// presentAsDialog, whatever their class.
 QAccessibleInterface *programInterface(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("SecondaryWindow"))
+    if (object->property(DialogMark).toBool())
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     if (className == QLatin1String("QWidget") &&
         object->objectName() == QLatin1String(AnnouncerName))
@@ -471,6 +474,11 @@ QuietFields::~QuietFields()
 void install()
 {
     QAccessible::installFactory(programInterface);
+}
+
+void presentAsDialog(QWidget *window)
+{
+    window->setProperty(DialogMark, true);
 }
 
 bool answeringRequest()

@@ -12,6 +12,11 @@ namespace accessibility {
 // windows, in place of Qt's. Call once, before any window is created.
 void install();
 
+// Has assistive tools take window, a top-level widget that is no QDialog, for a dialog
+// announced by its caption, whatever its class. Call before it is first shown: Qt keeps
+// the interface it made first.
+void presentAsDialog(QWidget *window);
+
 // A line edit that takes what an assistive tool writes into it as it takes a paste:
 // the text written over the characters from start to end, as the tool gave it.
 class PasteTaker {
