@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What assistive tools see of the program's widgets, beyond what Qt gives them.
+// qtfaults.h lists the faults of Qt's that this answers.
 #pragma once
 
 class QString;
