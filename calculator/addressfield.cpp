@@ -409,9 +409,11 @@ bool AddressField::takeWhole(const PastedText &pasted)
         return true;
     case PastedText::Kind::OversizedTimecode:
         QApplication::beep();
-        accessibility::announce(this,
-                                tr("Not pasted: %1 has more digits than an address field holds")
-                                    .arg(pasted.timecode()));
+        accessibility::announce(
+            this, pasted.timecode().isEmpty()
+                      ? tr("Not pasted: the text is too long to be an address")
+                      : tr("Not pasted: %1 has more digits than an address field holds")
+                            .arg(pasted.timecode()));
         return false;
     case PastedText::Kind::Refused:
     case PastedText::Kind::Field:

@@ -6,6 +6,7 @@
 #include "assembly.h"
 #include "form1.h"
 #include "look.h"
+#include "pastedtext.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -41,6 +42,8 @@ private slots:
     void timecodeNoAddressHoldsRefusedWhole();
     void longOffersReadInPieces_data();
     void longOffersReadInPieces();
+    void brokenUtf8ReadsOneWay_data();
+    void brokenUtf8ReadsOneWay();
 
     void copyEntries_data();
     void copyEntries();
@@ -287,11 +290,13 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole_data()
         {"context menu", Route::ContextMenu},
         {"drop", Route::Drop},
         {"accessible insert", Route::AccessibleInsert}};
+    const QString long40 = QString(31, u'1') + ":02:03:04";
+    const QString million = QString(1000000 - 9, u'1') + ":02:03:04";
     const struct {
         const char *name;
         const char *field;
         QString pasted;
-        const char *read;
+        QString read;
     } pastes[] = {
         {"a copied offset of 100 hours", "SlaveHours", "100:40:42:09", "100:40:42:09"},
         {"into another field", "MasterFrames", "100:40:42:09", "100:40:42:09"},
@@ -303,6 +308,24 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole_data()
          "100:40:42:09"},
         {"fullwidth", "SlaveFrames",
          QString::fromUcs4(U"\uFF11\uFF10\uFF10\uFF1A40\uFF1A42\uFF1B09"), "100:40:42;09"},
+        {"blanks, newlines and invisibles around", "MasterSeconds",
+         QString::fromUcs4(U"\u2060\r\n\t\u00A0100:40:42:09\u200B\r\n\u3000\n"), "100:40:42:09"},
+        // However long, and whatever follows it: "" where it is too long to be named.
+        {"40 characters", "SlaveHours", long40, long40},
+        {"40 characters, a line", "SlaveHours", long40 + '\n', long40},
+        {"40 characters, a Windows line", "MasterMinutes", long40 + "\r\n", long40},
+        {"41 characters", "SlaveHours", '1' + long40, ""},
+        {"41 characters, a line", "MasterHours", '1' + long40 + '\n', ""},
+        {"a million characters", "SlaveMinutes", million, ""},
+        {"a million characters, a line", "MasterFrames", million + '\n', ""},
+        {"a million characters among blanks", "SlaveSeconds",
+         QString(100, QChar(0xA0)) + million + QString(1000, u'\n'), ""},
+        {"more characters than are read", "MasterHours",
+         QString(PastedText::Longest, u'1') + ":02:03:04", ""},
+        {"a timecode and more blanks than are read", "SlaveFrames",
+         "01:02:03:04" + QString(PastedText::Longest, u' '), ""},
+        {"more blanks than are read, then a timecode", "MasterMinutes",
+         QString(PastedText::Longest, u'\n') + "01:02:03:04", ""},
     };
     for (const auto &[routeName, route] : routes) {
         for (const auto &paste : pastes)
@@ -341,9 +364,11 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole()
     // desktop test hears the reason through Orca.
     QWidget *announcer = form->findChild<QWidget *>("Announcer");
     QVERIFY(announcer);
-    QCOMPARE(
-        announcer->accessibleName(),
-        QStringLiteral("Not pasted: %1 has more digits than an address field holds").arg(read));
+    QCOMPARE(announcer->accessibleName(),
+             read.isEmpty()
+                 ? QStringLiteral("Not pasted: the text is too long to be an address")
+                 : QStringLiteral("Not pasted: %1 has more digits than an address field holds")
+                       .arg(read));
 #else
     Q_UNUSED(read);
 #endif
@@ -376,6 +401,11 @@ void TestWholeAddresses::longOffersReadInPieces_data()
         QTest::addRow("%s, a timecode then much more", name)
             << offer << "01:02:03:04 " + QString(1 << 20, u'x')
             << QStringList{"00", "01", "00", "00"};
+        QTest::addRow("%s, a timecode and blanks to the most that is read", name)
+            << offer << "01:02:03:04" + QString(PastedText::Longest - 11, u'\n') << filled;
+        QTest::addRow("%s, a field's text and more blanks than are read", name)
+            << offer << "7x" + QString(PastedText::Longest, u' ')
+            << QStringList{"00", "7x", "00", "00"};
     }
 }
 
@@ -397,6 +427,73 @@ void TestWholeAddresses::longOffersReadInPieces()
     QTest::keyClick(minutes, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(texts(0), master);
     QCOMPARE(texts(4), Zeros);
+}
+
+void TestWholeAddresses::brokenUtf8ReadsOneWay_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("master");
+
+    const QString replaced(QChar::ReplacementCharacter);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QStringList master;
+    } offers[] = {
+        {"a timecode, a sequence cut off", "01:02:03:04\xE2\x80", {"00", "01", "00", "00"}},
+        {"a timecode, a stray byte", "01:02:03:04\xFF", {"00", "01", "00", "00"}},
+        {"a digit, a sequence cut off", "5\xE2\x80", {"00", "5" + replaced, "00", "00"}},
+        {"a broken sequence between digits",
+         "1\xF0\x9F"
+         "2",
+         {"00", "1" + replaced, "00", "00"}},
+        {"a sequence cut off where the first piece ends",
+         QByteArray(4094, ' ') + "5\xE2\x80",
+         {"00", "5" + replaced, "00", "00"}},
+        {"a timecode, whole", "01:02:03:04\xE2\x80\x8B", {"01", "02", "03", "04"}},
+    };
+    const std::pair<const char *, Route> routes[] = {{"shift+insert", Route::ShiftInsert},
+                                                     {"drop", Route::Drop}};
+    for (const auto &[routeName, route] : routes) {
+        for (const auto &offer : offers)
+            QTest::addRow("%s, %s", routeName, offer.name) << route << offer.bytes << offer.master;
+    }
+}
+
+// UTF-8 offered as bytes reads as Qt reads the same bytes offered as text: a broken
+// sequence is U+FFFD, a character like any other that is no digit.
+void TestWholeAddresses::brokenUtf8ReadsOneWay()
+{
+    QFETCH(Route, route);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, master);
+
+    QLineEdit *minutes = field("MasterMinutes");
+    for (const bool asBytes : {true, false}) {
+        // A drop inserts with nothing selected, into the room there is.
+        setFieldText(minutes, route == Route::Drop ? QString() : QStringLiteral("00"));
+        for (QLineEdit *other :
+             {field("MasterHours"), field("MasterSeconds"), field("MasterFrames")})
+            setFieldText(other, QStringLiteral("00"));
+        enter(minutes);
+        auto *data = new QMimeData;
+        if (asBytes) { // as X11 offers them, in both types
+            data->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
+            data->setData(QStringLiteral("text/plain"), bytes);
+        } else
+            data->setText(QString::fromUtf8(bytes));
+        if (route == Route::Drop) {
+            drop(minutes, data);
+            delete data;
+        } else {
+            QApplication::clipboard()->setMimeData(data);
+            QTest::keyClick(minutes, Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        QVERIFY2(texts(0) == master,
+                 qPrintable((asBytes ? "as bytes: " : "as text: ") + texts(0).join(u' ')));
+    }
+    QVERIFY(answerer->seen.isEmpty());
 }
 
 void TestWholeAddresses::copyEntries_data()
