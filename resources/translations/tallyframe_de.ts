@@ -54,7 +54,12 @@ Autoren</translation>
         <translation>A&amp;dresse kopieren</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>Nicht eingefügt: Der Text ist zu lang für eine Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>Nicht eingefügt: %1 hat mehr Ziffern, als ein Adressfeld fasst</translation>
     </message>

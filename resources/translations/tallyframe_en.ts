@@ -46,15 +46,25 @@ authors</source>
 <context>
     <name>AddressField</name>
     <message>
-        <location filename="../../calculator/addressfield.cpp" line="+295"/>
+        <location filename="../../calculator/addressfield.cpp" line="+318"/>
         <source>Copy &amp;Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message numerus="yes">
-        <location filename="../../calculator/form1.cpp" line="+48"/>
+        <location filename="../../calculator/form1.cpp" line="+53"/>
         <source>%n hour(s)</source>
         <extracomment>Spoken by a screen reader after Figure, as the first of four parts: &quot;1 hour 0 minutes 5 seconds 2 frames&quot;.</extracomment>
         <translation>
@@ -88,6 +98,11 @@ authors</source>
             <numerusform>%n frame</numerusform>
             <numerusform>%n frames</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>End the program (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../calculator/form1layout.h" line="+36"/>
@@ -326,7 +341,7 @@ authors</source>
 <context>
     <name>OffsetField</name>
     <message>
-        <location filename="../../calculator/offsetfield.cpp" line="+35"/>
+        <location filename="../../calculator/offsetfield.cpp" line="+45"/>
         <source>Copy &amp;Offset</source>
         <translation type="unfinished"></translation>
     </message>

@@ -55,7 +55,12 @@ Tallyframe</translation>
         <translation>Copiar dir&amp;ección</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>No se ha pegado: el texto es demasiado largo para ser una dirección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>No se ha pegado: %1 tiene más dígitos de los que admite un campo de dirección</translation>
     </message>

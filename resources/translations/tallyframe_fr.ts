@@ -55,7 +55,12 @@ Tallyframe</translation>
         <translation>Copier l&apos;a&amp;dresse</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>Non collé : le texte est trop long pour être une adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>Non collé : %1 a plus de chiffres qu’un champ d’adresse n’en contient</translation>
     </message>

@@ -55,7 +55,12 @@ Tallyframe</translation>
         <translation>Copia indiri&amp;zzo</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>Non incollato: il testo è troppo lungo per essere un indirizzo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>Non incollato: %1 ha più cifre di quante ne contenga un campo dell’indirizzo</translation>
     </message>

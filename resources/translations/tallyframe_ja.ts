@@ -54,7 +54,12 @@ Tallyframe
         <translation>アドレスをコピー(&amp;A)</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>貼り付けできません: テキストがアドレスとしては長すぎます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>貼り付けできません: %1 はアドレス欄の桁数を超えています</translation>
     </message>

@@ -55,7 +55,12 @@ Tallyframe</translation>
         <translation>Copiar &amp;endereço</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>Não colado: o texto é longo demais para ser um endereço</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>Não colado: %1 tem mais dígitos do que um campo de endereço comporta</translation>
     </message>
