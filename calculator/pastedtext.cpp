@@ -265,7 +265,10 @@ PastedText PastedText::read(QStringView text, qsizetype room)
 
 PastedText PastedText::read(const QMimeData *offer, qsizetype room)
 {
-    if (offer && offer->hasUrls()) {
+    // The types are asked once: another program's clipboard is asked again for each
+    // hasFormat() while it has not answered, and each asking waits on it.
+    const QStringList formats = offer ? offer->formats() : QStringList();
+    if (formats.contains(QLatin1String("text/uri-list"))) {
         PastedText refused;
         refused.kind_ = Kind::Refused;
         return refused;
@@ -275,8 +278,8 @@ PastedText PastedText::read(const QMimeData *offer, qsizetype room)
     // decodes the text of any other type, so that a sequence cut off at the end reads
     // as U+FFFD there too.
     const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
-    if (!offer || !offer->hasFormat(utf8))
-        return read(offer ? offer->text() : QString(), room);
+    if (!formats.contains(utf8))
+        return read(formats.isEmpty() ? QString() : offer->text(), room);
     const QByteArray bytes = offer->data(utf8);
     Reader reader(room);
     for (qsizetype at = 0; at < bytes.size() && !reader.done();) {

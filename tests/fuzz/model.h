@@ -9,7 +9,10 @@
 #include <QAccessible>
 #include <QChar>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -159,6 +162,85 @@ inline QString pastable(QStringView text, qsizetype room)
         if (result.size() + shown.size() > room)
             break;
         result += shown;
+    }
+    return result;
+}
+
+// ---- What a paste is: text for the field, a whole address, or a timecode refused ----
+
+// Only the first 2^20 UTF-16 units of an offer are read; a timecode is named by at most
+// 40 characters.
+inline constexpr qsizetype Longest = qsizetype(1) << 20;
+inline constexpr std::size_t LongestNamed = 40;
+
+enum class Kind { Field, WholeAddress, OversizedTimecode };
+
+struct Reading {
+    Kind kind = Kind::Field;
+    QString field;       // for Field: what the field takes
+    QStringList address; // for WholeAddress
+    QString timecode;    // for OversizedTimecode: its name, or empty
+};
+
+// Blanks, which may stand around a whole timecode.
+inline bool blank(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return k == QChar::Other_Control || k == QChar::Separator_Space ||
+           k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
+}
+
+// The text in ASCII as a timecode reads it: a blank as a space, what else draws nothing
+// left out, any script's digits as digits, full-width separators as ASCII ones, and
+// "?" for anything else.
+inline std::string asTimecode(QStringView text)
+{
+    std::string read;
+    for (const Character &c : charactersOf(text)) {
+        if (blank(c.code))
+            read += ' ';
+        else if (dropped(c.code))
+            continue;
+        else if (QChar::category(c.code) == QChar::Number_DecimalDigit)
+            read += char('0' + QChar::digitValue(c.code));
+        else if (c.code == U':' || c.code == 0xFF1A)
+            read += ':';
+        else if (c.code == U';' || c.code == 0xFF1B)
+            read += ';';
+        else
+            read += '?';
+    }
+    return read;
+}
+
+inline bool matches(const std::string &text, const char *pattern)
+{
+    const QRegularExpression expression(QString::fromLatin1(pattern));
+    return expression.match(QString::fromStdString(text)).hasMatch();
+}
+
+inline Reading reading(QStringView offer, qsizetype room)
+{
+    const QStringView text = offer.first(std::min(offer.size(), Longest));
+    Reading result;
+    result.field = pastable(text, room);
+    std::string read = asTimecode(text);
+    read.erase(0, std::min(read.find_first_not_of(' '), read.size()));
+    if (offer.size() > Longest) {
+        // Could what was read still begin a whole timecode?
+        if (matches(read, R"(^(\d*|(\d+[:;]){1,3}\d*|\d{8} *|\d+([:;]\d+){3} *)$)"))
+            result.kind = Kind::OversizedTimecode;
+        return result;
+    }
+    read.erase(std::min(read.find_last_not_of(' ') + 1, read.size()));
+    if (const std::optional<whole::Fields> fields = whole::parse(read)) {
+        result.kind = Kind::WholeAddress;
+        for (const std::string &field : *fields)
+            result.address << QString::fromStdString(field);
+    } else if (matches(read, R"(^\d+([:;]\d+){3}$)")) {
+        result.kind = Kind::OversizedTimecode;
+        if (read.size() <= LongestNamed)
+            result.timecode = QString::fromStdString(read);
     }
     return result;
 }
