@@ -189,6 +189,7 @@ public:
         if (pendingHigh_ != QChar())
             take(QStringView(&pendingHigh_, 1));
         PastedText pasted;
+        pasted.empty_ = given_ == 0;
         pasted.fieldText_ = fieldText_;
         if (overlong_ && timecode_.possible()) {
             pasted.kind_ = Kind::OversizedTimecode;
@@ -271,6 +272,7 @@ PastedText PastedText::read(const QMimeData *offer, qsizetype room)
     if (formats.contains(QLatin1String("text/uri-list"))) {
         PastedText refused;
         refused.kind_ = Kind::Refused;
+        refused.empty_ = false;
         return refused;
     }
     // Another program's UTF-8 comes as bytes; decoded a piece at a time, only the

@@ -43,6 +43,8 @@ public:
     static PastedText read(QStringView text, qsizetype room);
 
     Kind kind() const { return kind_; }
+    // Whether the offer held no text at all, as an empty clipboard.
+    bool isEmpty() const { return empty_; }
     // What draws nothing dropped and digits made ASCII, then held to room characters,
     // never splitting a surrogate pair.
     QString fieldText() const { return fieldText_; }
@@ -56,6 +58,7 @@ private:
     class Reader;
 
     Kind kind_ = Kind::Field;
+    bool empty_ = true;
     QString fieldText_;
     QStringList address_;
     QString timecode_;
