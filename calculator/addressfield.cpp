@@ -429,8 +429,10 @@ void AddressField::paste(const PastedText &pasted)
         takeWhole(pasted);
         return;
     }
-    if (pasted.fieldText().isEmpty() && !hasSelectedText())
-        return; // as a line edit does: an empty paste only replaces a selection
+    // No text, as from a clipboard whose owner never answered, takes nothing away; text
+    // that draws nothing only replaces a selection, as a line edit's paste does.
+    if (pasted.isEmpty() || (pasted.fieldText().isEmpty() && !hasSelectedText()))
+        return;
     insert(pasted.fieldText());
 }
 

@@ -69,6 +69,7 @@ private slots:
     void contextMenuNamesOnlyKeysThatWork();
     void contextMenuAsksTheClipboardOnce();
     void contextMenuPastesWhatCameWhileOpen();
+    void pasteOfNothingKeepsTheSelection();
     void dropOfFilesOrLinksRefused_data();
     void dropOfFilesOrLinksRefused();
     void pasteOfFilesOrLinksRefused_data();
@@ -307,6 +308,26 @@ void TestAddressFields::contextMenuPastesWhatCameWhileOpen()
     const QStringList slave = {field("SlaveHours")->text(), field("SlaveMinutes")->text(),
                                field("SlaveSeconds")->text(), frames->text()};
     QCOMPARE(slave, (QStringList{"01", "02", "03", "04"}));
+}
+
+// An empty clipboard, or one whose owner never answers, offers no text to put in the
+// place of the selection.
+void TestAddressFields::pasteOfNothingKeepsTheSelection()
+{
+    QLineEdit *frames = field("SlaveFrames");
+    enter(frames);
+    QVERIFY(frames->hasSelectedText());
+    QTest::keyClick(frames, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(frames->text(), QStringLiteral("00"));
+    QCOMPARE(frames->selectedText(), QStringLiteral("00"));
+    const QStringList texts = contextMenuTexts(frames);
+    QVERIFY2(texts.contains(QStringLiteral("&Paste\tShift+Ins")), qPrintable(texts.join(u'|')));
+    withContextMenu(frames, [](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                QVERIFY(!action->isEnabled());
+        }
+    });
 }
 
 void TestAddressFields::contextMenuNamesOnlyKeysThatWork()
