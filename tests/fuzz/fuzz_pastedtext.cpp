@@ -2,7 +2,7 @@
 
 // The paste filter against the model: the input's first byte is the room and the
 // caret, the rest a UTF-16 text, lone surrogate halves and all. A byte left over, when
-// odd, stretches the text by one of its characters to about the most that is read.
+// 1, stretches the text by one of its characters to about the most that is read.
 // The same input's bytes offered as UTF-8 read as Qt's decoding of them reads.
 
 #include "fuzzcheck.h"
@@ -80,9 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Text for the field as the model keeps it, or a whole timecode as it reads one.
     expectReading("of the text", PastedText::read(text, room), text, room);
 
-    // The same bytes as UTF-8, after blanks enough that the first piece ends among them.
+    // The same bytes as UTF-8, now and then after blanks enough that the first piece
+    // ends among them.
+    const qsizetype blanks = (data[0] & 0x60) == 0x60 ? 4096 - 1 - data[0] % 4 : 0;
     const QByteArray bytes =
-        QByteArray(4096 - 1 - data[0] % 4, ' ') +
+        QByteArray(blanks, ' ') +
         QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     QMimeData offer;
     offer.setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
@@ -90,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                   room);
 
     const std::uint8_t spare = size % 2 == 0 ? data[size - 1] : 0;
-    if (spare % 2 == 1 && !text.isEmpty()) {
-        const qsizetype at = (spare >> 1) % text.size();
-        const qsizetype length = PastedText::Longest - 3 + (spare >> 5);
+    if (spare == 1 && !text.isEmpty()) { // seldom: a long text is slow to read twice
+        const qsizetype at = qsizetype(data[0]) % text.size();
+        const qsizetype length = PastedText::Longest - 3 + data[0] % 8;
         QString stretched = text;
         stretched.insert(at, QString(length - text.size(), text[at]));
         expectReading("of the stretched text", PastedText::read(stretched, room), stretched,

@@ -27,21 +27,29 @@ struct Character {
     char32_t code;
 };
 
-inline QList<Character> charactersOf(QStringView text)
+// Calls take(character) for each character of text, in order, until it gives false.
+template <typename Take> void eachCharacter(QStringView text, Take take)
 {
-    QList<Character> characters;
     int i = 0;
     while (i < text.size()) {
         const char16_t unit = text[i].unicode();
+        Character c{i, 1, unit};
         if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text[i + 1].unicode())) {
-            characters.append({i, 2, QChar::surrogateToUcs4(unit, text[i + 1].unicode())});
-            i += 2;
-        } else {
-            characters.append({i, 1, unit});
-            i += 1;
-        }
+            QChar::isLowSurrogate(text[i + 1].unicode()))
+            c = {i, 2, QChar::surrogateToUcs4(unit, text[i + 1].unicode())};
+        if (!take(c))
+            return;
+        i += c.length;
     }
+}
+
+inline QList<Character> charactersOf(QStringView text)
+{
+    QList<Character> characters;
+    eachCharacter(text, [&](const Character &c) {
+        characters.append(c);
+        return true;
+    });
     return characters;
 }
 
@@ -158,11 +166,15 @@ inline QList<std::pair<int, QString>> kept(QStringView text)
 inline QString pastable(QStringView text, qsizetype room)
 {
     QString result;
-    for (const auto &[start, shown] : kept(text)) {
+    eachCharacter(text, [&](const Character &c) {
+        if (dropped(c.code))
+            return true;
+        const QString shown = held(c.code);
         if (result.size() + shown.size() > room)
-            break;
+            return false;
         result += shown;
-    }
+        return true;
+    });
     return result;
 }
 
@@ -196,11 +208,11 @@ inline bool blank(char32_t c)
 inline std::string asTimecode(QStringView text)
 {
     std::string read;
-    for (const Character &c : charactersOf(text)) {
+    eachCharacter(text, [&](const Character &c) {
         if (blank(c.code))
             read += ' ';
         else if (dropped(c.code))
-            continue;
+            return true;
         else if (QChar::category(c.code) == QChar::Number_DecimalDigit)
             read += char('0' + QChar::digitValue(c.code));
         else if (c.code == U':' || c.code == 0xFF1A)
@@ -209,7 +221,8 @@ inline std::string asTimecode(QStringView text)
             read += ';';
         else
             read += '?';
-    }
+        return true;
+    });
     return read;
 }
 
