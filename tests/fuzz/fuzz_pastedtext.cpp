@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     QMimeData offer;
     offer.setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
-    expectReading("of UTF-8 bytes", PastedText::read(&offer, room), QString::fromUtf8(bytes),
-                  room);
+    expectReading("of UTF-8 bytes", PastedText::read(&offer, room), QString::fromUtf8(bytes), room);
 
     const std::uint8_t spare = size % 2 == 0 ? data[size - 1] : 0;
     if (spare == 1 && !text.isEmpty()) { // seldom: a long text is slow to read twice
@@ -97,8 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const qsizetype length = PastedText::Longest - 3 + data[0] % 8;
         QString stretched = text;
         stretched.insert(at, QString(length - text.size(), text[at]));
-        expectReading("of the stretched text", PastedText::read(stretched, room), stretched,
-                      room);
+        expectReading("of the stretched text", PastedText::read(stretched, room), stretched, room);
     }
 
     // The validator keeps the text whole, and the caret after what it kept before it.

@@ -198,8 +198,8 @@ struct Reading {
 inline bool blank(char32_t c)
 {
     const QChar::Category k = QChar::category(c);
-    return k == QChar::Other_Control || k == QChar::Separator_Space ||
-           k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
+    return k == QChar::Other_Control || k == QChar::Separator_Space || k == QChar::Separator_Line ||
+           k == QChar::Separator_Paragraph;
 }
 
 // The text in ASCII as a timecode reads it: a blank as a space, what else draws nothing
@@ -226,14 +226,17 @@ inline std::string asTimecode(QStringView text)
     return read;
 }
 
-inline bool matches(const std::string &text, const char *pattern)
+inline bool matches(const std::string &text, const QRegularExpression &expression)
 {
-    const QRegularExpression expression(QString::fromLatin1(pattern));
     return expression.match(QString::fromStdString(text)).hasMatch();
 }
 
 inline Reading reading(QStringView offer, qsizetype room)
 {
+    // A whole timecode's four groups, fitting an address or not; what may begin one.
+    static const QRegularExpression groups(QStringLiteral(R"(^\d+([:;]\d+){3}$)"));
+    static const QRegularExpression begun(
+        QStringLiteral(R"(^(\d*|(\d+[:;]){1,3}\d*|\d{8} *|\d+([:;]\d+){3} *)$)"));
     const QStringView text = offer.first(std::min(offer.size(), Longest));
     Reading result;
     result.field = pastable(text, room);
@@ -241,7 +244,7 @@ inline Reading reading(QStringView offer, qsizetype room)
     read.erase(0, std::min(read.find_first_not_of(' '), read.size()));
     if (offer.size() > Longest) {
         // Could what was read still begin a whole timecode?
-        if (matches(read, R"(^(\d*|(\d+[:;]){1,3}\d*|\d{8} *|\d+([:;]\d+){3} *)$)"))
+        if (matches(read, begun))
             result.kind = Kind::OversizedTimecode;
         return result;
     }
@@ -250,7 +253,7 @@ inline Reading reading(QStringView offer, qsizetype room)
         result.kind = Kind::WholeAddress;
         for (const std::string &field : *fields)
             result.address << QString::fromStdString(field);
-    } else if (matches(read, R"(^\d+([:;]\d+){3}$)")) {
+    } else if (matches(read, groups)) {
         result.kind = Kind::OversizedTimecode;
         if (read.size() <= LongestNamed)
             result.timecode = QString::fromStdString(read);
