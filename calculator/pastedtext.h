@@ -32,7 +32,7 @@ public:
     // longer than that, whose first Longest characters could still begin a whole
     // timecode, is longer than any address can be: it is refused as a timecode that no
     // address holds, unnamed.
-    static constexpr qsizetype Longest = qsizetype(1) << 20;
+    static constexpr qsizetype Longest = qsizetype(1) << 24;
     // The longest timecode named as read, blanks around it left out.
     static constexpr qsizetype LongestNamed = 40;
 

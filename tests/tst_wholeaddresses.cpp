@@ -25,6 +25,17 @@ const QStringList Zeros = {"00", "00", "00", "00"};
 
 enum class Route { ShiftInsert, ContextMenu, Drop, AccessibleInsert };
 
+// The text with its character at `at` standing `times` times more there, for texts
+// longer than is read, made as each row runs rather than held by every row at once.
+QString stretched(const QString &text, int at, qlonglong times)
+{
+    if (at < 0)
+        return text;
+    QString result = text;
+    result.insert(at, QString(qsizetype(times), text[at]));
+    return result;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -283,7 +294,8 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole_data()
     QTest::addColumn<Route>("route");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("read"); // the timecode as the announcement names it
+    QTest::addColumn<QString>("read");  // the timecode as the announcement names it
+    QTest::addColumn<int>("stretchAt"); // a character of pasted standing Longest times more
 
     const std::pair<const char *, Route> routes[] = {
         {"shift+insert", Route::ShiftInsert},
@@ -297,6 +309,7 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole_data()
         const char *field;
         QString pasted;
         QString read;
+        int stretchAt = -1;
     } pastes[] = {
         {"a copied offset of 100 hours", "SlaveHours", "100:40:42:09", "100:40:42:09"},
         {"into another field", "MasterFrames", "100:40:42:09", "100:40:42:09"},
@@ -320,17 +333,14 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole_data()
         {"a million characters, a line", "MasterFrames", million + '\n', ""},
         {"a million characters among blanks", "SlaveSeconds",
          QString(100, QChar(0xA0)) + million + QString(1000, u'\n'), ""},
-        {"more characters than are read", "MasterHours",
-         QString(PastedText::Longest, u'1') + ":02:03:04", ""},
-        {"a timecode and more blanks than are read", "SlaveFrames",
-         "01:02:03:04" + QString(PastedText::Longest, u' '), ""},
-        {"more blanks than are read, then a timecode", "MasterMinutes",
-         QString(PastedText::Longest, u'\n') + "01:02:03:04", ""},
+        {"more characters than are read", "MasterHours", "1:02:03:04", "", 0},
+        {"a timecode and more blanks than are read", "SlaveFrames", "01:02:03:04 ", "", 11},
+        {"more blanks than are read, then a timecode", "MasterMinutes", "\n01:02:03:04", "", 0},
     };
     for (const auto &[routeName, route] : routes) {
         for (const auto &paste : pastes)
             QTest::addRow("%s, %s", routeName, paste.name)
-                << route << paste.field << paste.pasted << paste.read;
+                << route << paste.field << paste.pasted << paste.read << paste.stretchAt;
     }
 }
 
@@ -342,7 +352,9 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole()
     QFETCH(QString, field);
     QFETCH(QString, pasted);
     QFETCH(QString, read);
+    QFETCH(int, stretchAt);
 
+    pasted = stretched(pasted, stretchAt, PastedText::Longest);
     typeAddress(0, {"01", "02", "03", "04"});
     typeAddress(4, {"05", "06", "07", "08"});
     const QStringList before = texts(0) + texts(4);
@@ -383,29 +395,36 @@ void TestWholeAddresses::longOffersReadInPieces_data()
     QTest::addColumn<Offer>("offer");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QStringList>("master");
+    QTest::addColumn<int>("stretchAt"); // a character of pasted standing more times
+    QTest::addColumn<qlonglong>("times");
 
     const QString blanks(4095, u' ');
     const QStringList filled = {"01", "02", "03", "04"};
     for (const auto &[name, offer] :
          {std::pair{"text", Offer::Text}, {"UTF-8", Offer::Utf8Bytes}}) {
         QTest::addRow("%s, digits", name)
-            << offer << QString(1 << 20, u'7') << QStringList{"00", "77", "00", "00"};
+            << offer << QString(1 << 20, u'7') << QStringList{"00", "77", "00", "00"} << -1
+            << qlonglong(0);
         QTest::addRow("%s, a digit across the piece boundary", name)
             << offer << blanks + QString::fromUcs4(U"\U0001D7CF\u0663") + blanks
-            << QStringList{"00", "13", "00", "00"};
+            << QStringList{"00", "13", "00", "00"} << -1 << qlonglong(0);
         QTest::addRow("%s, a timecode among many blanks", name)
             << offer << QString(100000, QChar(0xA0)) + "01:02:03:04" + QString(100000, u'\n')
-            << filled;
+            << filled << -1 << qlonglong(0);
         QTest::addRow("%s, a timecode across the piece boundary", name)
-            << offer << QString(4090, u' ') + "01:02:03:04" << filled;
+            << offer << QString(4090, u' ') + "01:02:03:04" << filled << -1 << qlonglong(0);
         QTest::addRow("%s, a timecode then much more", name)
             << offer << "01:02:03:04 " + QString(1 << 20, u'x')
-            << QStringList{"00", "01", "00", "00"};
+            << QStringList{"00", "01", "00", "00"} << -1 << qlonglong(0);
         QTest::addRow("%s, a timecode and blanks to the most that is read", name)
-            << offer << "01:02:03:04" + QString(PastedText::Longest - 11, u'\n') << filled;
+            << offer << "01:02:03:04\n"
+            << filled << 11 << qlonglong(PastedText::Longest - 12);
+        QTest::addRow("%s, digits to the most that is read", name)
+            << offer << "1" << QStringList{"00", "11", "00", "00"} << 0
+            << qlonglong(PastedText::Longest - 1);
         QTest::addRow("%s, a field's text and more blanks than are read", name)
-            << offer << "7x" + QString(PastedText::Longest, u' ')
-            << QStringList{"00", "7x", "00", "00"};
+            << offer << "7x " << QStringList{"00", "7x", "00", "00"} << 2
+            << qlonglong(PastedText::Longest);
     }
 }
 
@@ -415,7 +434,10 @@ void TestWholeAddresses::longOffersReadInPieces()
     QFETCH(Offer, offer);
     QFETCH(QString, pasted);
     QFETCH(QStringList, master);
+    QFETCH(int, stretchAt);
+    QFETCH(qlonglong, times);
 
+    pasted = stretched(pasted, stretchAt, times);
     QLineEdit *minutes = field("MasterMinutes");
     enter(minutes);
     auto *data = new QMimeData;

@@ -354,11 +354,11 @@ class HostileOwnerTest(WholeTimecodeTestCase):
         self.wait_for_texts(["Slave seconds"], ["12"])
 
     def test_huge_offer(self):
-        """16 MiB of digits: more than is read, and still the start of a timecode's hours,
+        """17 MiB of digits: more than is read, and still the start of a timecode's hours,
         so refused whole with the bell, by every route; the text is sent once a paste."""
         self.program.click(self.field("Slave hours"))
         self.wait_for_focus("Slave hours")
-        owner = self.owner("CLIPBOARD", "huge", 16 << 20, "1")
+        owner = self.owner("CLIPBOARD", "huge", 17 << 20, "1")
         rung = self.bells.rung()
         desktop.keys("shift+Insert")
         wait_for("the bell", lambda: self.bells.rung() > rung)
@@ -369,7 +369,7 @@ class HostileOwnerTest(WholeTimecodeTestCase):
         desktop.keys("p")
         wait_for("the bell", lambda: self.bells.rung() > rung)
         self.assertEqual(owner.asked("UTF8_STRING"), 2)
-        primary = self.owner("PRIMARY", "huge", 16 << 20, "1")
+        primary = self.owner("PRIMARY", "huge", 17 << 20, "1")
         rung = self.bells.rung()
         self.program.click(self.field("Slave hours"), 2)
         wait_for("the bell", lambda: self.bells.rung() > rung)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The paste filter against the model: the input's first byte is the room and the
-// caret, the rest a UTF-16 text, lone surrogate halves and all. A byte left over, when
-// 1, stretches the text by one of its characters to about the most that is read.
+// caret, the rest a UTF-16 text, lone surrogate halves and all. (Texts longer than is
+// read are too slow to fuzz; the widget tests read them at the edge.)
 // The same input's bytes offered as UTF-8 read as Qt's decoding of them reads.
 
 #include "fuzzcheck.h"
@@ -89,15 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QMimeData offer;
     offer.setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
     expectReading("of UTF-8 bytes", PastedText::read(&offer, room), QString::fromUtf8(bytes), room);
-
-    const std::uint8_t spare = size % 2 == 0 ? data[size - 1] : 0;
-    if (spare == 1 && !text.isEmpty()) { // seldom: a long text is slow to read twice
-        const qsizetype at = qsizetype(data[0]) % text.size();
-        const qsizetype length = PastedText::Longest - 3 + data[0] % 8;
-        QString stretched = text;
-        stretched.insert(at, QString(length - text.size(), text[at]));
-        expectReading("of the stretched text", PastedText::read(stretched, room), stretched, room);
-    }
 
     // The validator keeps the text whole, and the caret after what it kept before it.
     const QList<std::pair<int, QString>> kept = model::paste::kept(text);

@@ -180,9 +180,9 @@ inline QString pastable(QStringView text, qsizetype room)
 
 // ---- What a paste is: text for the field, a whole address, or a timecode refused ----
 
-// Only the first 2^20 UTF-16 units of an offer are read; a timecode is named by at most
+// Only the first 2^24 UTF-16 units of an offer are read; a timecode is named by at most
 // 40 characters.
-inline constexpr qsizetype Longest = qsizetype(1) << 20;
+inline constexpr qsizetype Longest = qsizetype(1) << 24;
 inline constexpr std::size_t LongestNamed = 40;
 
 enum class Kind { Field, WholeAddress, OversizedTimecode };
