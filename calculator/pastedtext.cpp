@@ -81,7 +81,7 @@ QString shownAs(char32_t c, QStringView original)
 // The text as a whole timecode reads it, a character at a time, in ASCII: blanks may
 // stand around it, and what else draws nothing is skipped, as a field skips it. Only
 // the shape of what has been read is kept, and its first characters to name it by, so
-// that a timecode of a million digits reads as one of ten.
+// that a timecode of a million digits costs no more memory than one of eight.
 class TimecodeReading {
 public:
     void take(char32_t c)
