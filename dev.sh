@@ -126,7 +126,12 @@ command=${1:-}
 case "$command" in
 run)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-        say "no display to open the calculator on (neither DISPLAY nor WAYLAND_DISPLAY is set); try: xvfb-run -a ./dev.sh run"
+        say "no display to open the calculator on (neither DISPLAY nor WAYLAND_DISPLAY is set)."
+        say "Run it from a terminal of your desktop session, or over 'ssh -X'. To start it on an"
+        say "invisible virtual display instead, which shows nothing but that it builds and starts:"
+        command -v xvfb-run >/dev/null 2>&1 \
+            || say "  $([ "$(id -u)" -eq 0 ] || echo 'sudo ')apt-get install xvfb xauth"
+        say "  xvfb-run -a ./dev.sh run     (Ctrl+C ends it)"
         exit 1
     fi
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}"
@@ -148,7 +153,12 @@ test)
         ctest --preset release -L widget -j "$(nproc)"
         exit
     fi
-    [ $# -gt 0 ] || set -- here trixie testing
+    if [ $# -eq 0 ]; then
+        set -- here trixie testing
+        say "the whole suite: here, then in a Debian 13 (trixie) and a Debian testing root that"
+        say "it makes with debootstrap the first time (about half an hour in all on a fresh"
+        say "two-core machine, some ten minutes once the roots are made)"
+    fi
     results=()
     failed=0
     for where in "$@"; do
