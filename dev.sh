@@ -204,7 +204,7 @@ bench)
                 fontconfig dpkg libxcb-damage0-dev libxcb-xtest0-dev)
             install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${bench_packages[@]}"
             case " $* " in *" --noto "*) ensure_known_to_apt fonts-noto-core fonts-noto-cjk ;; esac
-            build release
+            build release tallyframe floor baseline startwatch
             python3 bench/run.py build/release --qt "$(qt_version)" "$@"
         else
             echo "== the bench in the Debian $where root"
