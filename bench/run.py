@@ -346,9 +346,11 @@ def main():
 
     home = tempfile.mkdtemp(prefix="tallyframe-bench-")
     font_sets = {"fresh": {}}
+    noto_packages = None
     if args.noto:
         noto = fontsets.prepare_noto(os.path.join(build, "bench-fonts"))
         font_sets["noto"] = {"FONTCONFIG_FILE": noto["config"]}
+        noto_packages = noto["packages"]
     faces = {name: font_faces({"PATH": os.environ.get("PATH", "/usr/bin:/bin"), **extra})
              for name, extra in font_sets.items()}
     combinations = [(p, f, name) for p in platforms for f in font_sets for name in programs]
@@ -388,6 +390,8 @@ def main():
               "date": datetime.datetime.now(datetime.timezone.utc).isoformat(timespec="seconds"),
               "runs": args.runs, "warm_up": WARM_UP, "idle_after_s": IDLE_AFTER,
               "idle_for_s": args.idle_for, "cpus": cpus, "groups": {}}
+    if noto_packages:
+        result["noto_packages"] = noto_packages
     keys = [row[0] for row in ROWS]
     for platform in platforms:
         for font_set in font_sets:
