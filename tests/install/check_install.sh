@@ -112,6 +112,9 @@ grep -q 'tallyframe - offset between a master and a slave SMPTE timecode' <<<"$p
 printf '%s\n' "$page" >"$scratch/man.en"
 for language in "${man_languages[@]}"; do
     file=$prefix/share/man/$language/man1/tallyframe.1.gz
+    # man takes it in that language's locale.
+    found=$(MANPATH=$prefix/share/man man -L "$language.UTF-8" -w tallyframe 2>&1) || true
+    [ "$found" = "$file" ] || fail "man finds $found in $language.UTF-8, not the $language manual page"
     LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings "$file" >"$scratch/man.$language" 2>"$scratch/man.log" \
         || fail "man cannot format the $language manual page"
     [ ! -s "$scratch/man.log" ] || fail "the $language manual page draws warnings: $(cat "$scratch/man.log")"
