@@ -148,7 +148,13 @@ void TestTranslations::spokenOffsetAndWarningInTheLanguage()
         {"fr", {"1 heure 0 minute 5 secondes 2 images", "2 heures 1 minute 1 seconde 1 image"}},
         {"it", {"1 ora 0 minuti 5 secondi 2 fotogrammi", "2 ore 1 minuto 1 secondo 1 fotogramma"}},
         {"ja", {"1時間0分5秒2フレーム", "2時間1分1秒1フレーム"}},
+        {"ko", {"1시간 0분 5초 2프레임", "2시간 1분 1초 1프레임"}},
+        {"nl", {"1 uur 0 minuten 5 seconden 2 frames", "2 uur 1 minuut 1 seconde 1 frame"}},
+        {"pl", {"1 godzina 0 minut 5 sekund 2 klatki", "2 godziny 1 minuta 1 sekunda 1 klatka"}},
         {"pt_BR", {"1 hora 0 minuto 5 segundos 2 quadros", "2 horas 1 minuto 1 segundo 1 quadro"}},
+        {"ru", {"1 час 0 минут 5 секунд 2 кадра", "2 часа 1 минута 1 секунда 1 кадр"}},
+        {"zh_CN", {"1 小时 0 分钟 5 秒 2 帧", "2 小时 1 分钟 1 秒 1 帧"}},
+        {"zh_TW", {"1 小時 0 分鐘 5 秒 2 影格", "2 小時 1 分鐘 1 秒 1 影格"}},
     };
     QVERIFY2(spoken.contains(expected), qPrintable("no spoken offset of " + expected + " here"));
     // Figured from the master address alone, the slave's all zeros.
