@@ -2,6 +2,8 @@
 
 #include "translations.h"
 
+#include "fonts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -20,6 +22,7 @@ void install()
         !program->load(QStringLiteral("tallyframe_en"), embedded))
         return;
     QCoreApplication::installTranslator(program);
+    fonts::setTextLanguage(QLocale(program->language()));
     auto *qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QLocale(program->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

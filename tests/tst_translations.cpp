@@ -12,6 +12,8 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QStyleOptionButton>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTranslator>
 
 class TestTranslations : public QObject {
@@ -35,6 +38,8 @@ private slots:
     void contextMenuKeysWork();
     void everyTextShowsWhole_data();
     void everyTextShowsWhole();
+    void fallbackInTheLanguagesFont_data();
+    void fallbackInTheLanguagesFont();
 
 private:
     QString catalogue(const char *context, const char *source, int n = -1) const;
@@ -377,6 +382,100 @@ void TestTranslations::everyTextShowsWhole()
     }
     QVERIFY(seen > 1);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void TestTranslations::fallbackInTheLanguagesFont_data()
+{
+    everyTextShowsWhole_data();
+}
+
+namespace {
+
+// The writing system of the language's script, as fonts tell what they cover.
+QFontDatabase::WritingSystem writingSystem(const QLocale &language)
+{
+    switch (language.script()) {
+    case QLocale::SimplifiedHanScript:
+        return QFontDatabase::SimplifiedChinese;
+    case QLocale::TraditionalHanScript:
+        return QFontDatabase::TraditionalChinese;
+    case QLocale::JapaneseScript:
+        return QFontDatabase::Japanese;
+    case QLocale::KoreanScript:
+        return QFontDatabase::Korean;
+    case QLocale::CyrillicScript:
+        return QFontDatabase::Cyrillic;
+    default:
+        return QFontDatabase::Latin;
+    }
+}
+
+// The family that draws each character of a text in a font, as Qt lays it out.
+QStringList drawingFamilies(const QString &text, const QFont &font)
+{
+    QStringList families;
+    for (const QChar character : text) {
+        if (character.isSpace() || character.isSurrogate())
+            continue;
+        QTextLayout layout(QString(character), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        families << (runs.isEmpty() ? QString() : runs.front().rawFont().familyName());
+    }
+    return families;
+}
+
+} // namespace
+
+// What a control's own family cannot draw comes from one family that draws the language,
+// not from whichever fontconfig picks by the desktop's locale: Chinese in the language's
+// own forms of the Han characters (Noto's faces of them, where the fonts the package
+// recommends are installed), never in a Japanese font's mixed with another's.
+void TestTranslations::fallbackInTheLanguagesFont()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    const QFontDatabase::WritingSystem system = writingSystem(QLocale(expected));
+    if (QFontDatabase::families(system).isEmpty())
+        QSKIP("no font of the language's writing system is installed");
+    const QHash<QString, QStringList> ownForms = {
+        {"zh_CN", {"Noto Sans CJK SC", "Noto Serif CJK SC"}},
+        {"zh_TW", {"Noto Sans CJK TC", "Noto Serif CJK TC"}},
+    };
+    QStringList expectedFamilies = ownForms.value(expected);
+    if (!QFontDatabase::families().contains(expectedFamilies.value(0)))
+        expectedFamilies.clear();
+    QWidget *opened = open(entry.constData(), window.constData());
+    QVERIFY(opened);
+    QList<std::pair<QString, QFont>> texts;
+    for (const QLabel *label : opened->findChildren<QLabel *>())
+        texts.append({label->text(), label->font()});
+    for (const QPushButton *button : opened->findChildren<QPushButton *>())
+        texts.append({button->text(), button->font()});
+    if (opened == form) {
+        for (const QAction *action : form->menuBar()->actions())
+            texts.append({action->text(), form->menuBar()->font()});
+    }
+    QStringList problems;
+    int fallenBack = 0;
+    for (const auto &[text, font] : texts) {
+        QStringList others = drawingFamilies(text, font);
+        others.removeAll(QFontInfo(font).family());
+        others.removeDuplicates();
+        fallenBack += others.isEmpty() ? 0 : 1;
+        if (others.size() > 1 ||
+            (others.size() == 1 &&
+             (!QFontDatabase::writingSystems(others.front()).contains(system) ||
+              (!expectedFamilies.isEmpty() && !expectedFamilies.contains(others.front())))))
+            problems << QStringLiteral("\"%1\" in %2 and %3")
+                            .arg(text, QFontInfo(font).family(), others.join(QStringLiteral(", ")));
+    }
+    QVERIFY(!texts.isEmpty());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    if (fallenBack == 0)
+        qInfo("every text in its control's own family");
 }
 
 QTEST_MAIN(TestTranslations)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 
 #include <functional>
 
@@ -15,6 +16,12 @@ namespace fonts {
 // Families the windows are drawn in, each mapped onto installed look-alikes.
 inline constexpr char TimesNewRoman[] = "Times New Roman";
 inline constexpr char MsSansSerif[] = "MS Sans Serif";
+
+// The language the windows' texts are in, told before any window is built. Chinese
+// texts, in the windows and in Qt's own controls, are drawn in that language's own
+// forms of the Han characters, where a font of them is installed, whatever language
+// the desktop's locale names.
+void setTextLanguage(const QLocale &language);
 
 // A font sized in points as if at 96 dots per inch, so that text keeps its size
 // relative to the twip layout whatever the screen's logical DPI is.

@@ -246,8 +246,7 @@ Tallyframe
     <message>
         <source>1. Enter Master Time Code Address.</source>
         <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Up to three lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
-        <translation>1. 마스터의
-타임코드 주소를
+        <translation>1. 마스터 주소를
 입력합니다.</translation>
     </message>
     <message>
@@ -258,8 +257,7 @@ Tallyframe
     <message>
         <source>2. Enter Slave Time Code Address.</source>
         <extracomment>The second step, as the first. Up to three lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
-        <translation>2. 슬레이브의
-타임코드 주소를
+        <translation>2. 슬레이브 주소를
 입력합니다.</translation>
     </message>
     <message>
@@ -271,8 +269,7 @@ Tallyframe
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
         <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button. Up to four lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
         <translation>잘못 입력했으면
-‘초기화’를
-클릭하고
+‘초기화’ 클릭 후
 다시 시작합니다.</translation>
     </message>
     <message>

@@ -103,8 +103,8 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liber
     # Debian 13 renamed the Qt libraries for 64-bit time (libqt6core6t64).
     grep -qE "(^|, )$package(t64)?( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] \
-    || fail "the package does not recommend qt6-wayland and qt6-translations-l10n"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk" ] \
+    || fail "the package does not recommend qt6-wayland, qt6-translations-l10n and fonts-noto-cjk"
 [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names a homepage"
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "the package has no long description"
 
