@@ -259,7 +259,7 @@ Tallyframe</translation>
     <message>
         <source>Tab between fields</source>
         <extracomment>A hint under the first and second steps: the Tab key moves to the next field. One line of about 18 letters (9 Japanese characters).</extracomment>
-        <translation>Tab: следующее поле</translation>
+        <translation>Tab: след. поле</translation>
     </message>
     <message>
         <source>2. Enter Slave Time Code Address.</source>
