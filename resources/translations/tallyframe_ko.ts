@@ -11,7 +11,8 @@ authors</source>
         <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept. Up to five lines of about 12 letters.</extracomment>
         <translation>2026
 Tallyframe
-개발자</translation>
+개발진
+일동</translation>
     </message>
     <message>
         <source>See the README</source>

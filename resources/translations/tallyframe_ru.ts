@@ -11,6 +11,7 @@ authors</source>
         <extracomment>The copyright holders, beside a circled C: one word to a line, the year first and the program&apos;s name kept. Up to five lines of about 12 letters.</extracomment>
         <translation>2026
 Авторы
+программы
 Tallyframe</translation>
     </message>
     <message>
