@@ -7,7 +7,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     dpkg-dev qt6-tools-dev qt6-l10n-tools po4a)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-liberation2 fonts-dejavu-core
-    qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho)
+    qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
     python3 python3-pyatspi python3-xlib xclip wmctrl desktop-file-utils appstream appstream-compose
     dpkg-dev file binutils lintian devscripts librsvg2-bin librsvg2-common libjxl-tools man-db python3-debian weston

@@ -31,7 +31,7 @@ EDGE = 2  # inked pixels on a label's edge that a letter touching it may leave
 LATIN_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "latinfonts.conf.in")
 # The languages written in a script besides Latin, by fontconfig's name of the script's
 # language.
-SCRIPTS = {"ja": "ja"}
+SCRIPTS = {"ja": "ja", "zh_CN": "zh-cn", "zh_TW": "zh-tw", "ko": "ko", "ru": "ru"}
 
 # Room for the windows at scale 2.
 desktop, setUpModule, tearDownModule = module_desktop(Desktop(1600, 1200))

@@ -161,7 +161,7 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liber
     # Debian 13 renamed the Qt libraries for 64-bit time (libqt6core6t64).
     grep -qE "(^|, )$package(t64)?( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-recommends="qt6-wayland, qt6-translations-l10n, fonts-ipafont-gothic | fonts-japanese-gothic"
+recommends="qt6-wayland, qt6-translations-l10n, fonts-ipafont-gothic | fonts-japanese-gothic, fonts-noto-cjk"
 [ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] \
     || fail "the package does not recommend $recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names a homepage"
