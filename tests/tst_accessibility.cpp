@@ -106,6 +106,10 @@ class TestAccessibility : public CalculatorTest {
 private slots:
     void segments_data();
     void segments();
+    void oneLine_data();
+    void oneLine();
+    void secondaryWindowsAreDescribedByTheirTexts_data();
+    void secondaryWindowsAreDescribedByTheirTexts();
     void everyTextAnswersEveryBoundary();
     void figurePressActionFiguresLikeTheMouse();
     void offsetFieldsRefuseEdits();
@@ -196,6 +200,85 @@ void TestAccessibility::segments()
 // Every line edit and label of the three windows answers every question, and each
 // answer is a true segment: the text it names, holding the offset, the one before
 // ending where that one starts, the one after starting where it ends.
+// A text drawn over several lines, as it reads on one.
+void TestAccessibility::oneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("words") << QStringLiteral("2026\nThe\nTallyframe\nauthors")
+                           << QStringLiteral("2026 The Tallyframe authors");
+    QTest::newRow("hyphen kept") << QStringLiteral("2026\nDie\nTallyframe-\nAutoren")
+                                 << QStringLiteral("2026 Die Tallyframe-Autoren");
+    QTest::newRow("soft hyphen") << QStringLiteral("Tally\u00ADframe\u00AD\nAutoren")
+                                 << QStringLiteral("Tally\u00ADframeAutoren");
+    QTest::newRow("japanese") << QStringLiteral("2026\nTallyframe\n作者\n一同")
+                              << QStringLiteral("2026 Tallyframe作者一同");
+    QTest::newRow("crlf and separator")
+        << QStringLiteral("a\r\nb\u2028c\rd") << QStringLiteral("a b c d");
+    QTest::newRow("one line") << QStringLiteral("See the README")
+                              << QStringLiteral("See the README");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestAccessibility::oneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QCOMPARE(textsegments::oneLine(text), line);
+}
+
+// A screen reader reads a secondary window's description as it opens: its texts in
+// the window's order, each whole and once, and each text a description of the window.
+void TestAccessibility::secondaryWindowsAreDescribedByTheirTexts_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("instructions")
+        << QByteArray("Instructions") << QByteArray("frmInstructions")
+        << QStringLiteral("1. Enter Master Time Code Address. Tab between fields 2. Enter Slave "
+                          "Time Code Address. Tab between fields 3. Click \"Figure\" If you make "
+                          "a mistake, click \"Reset\" and start over.");
+    QTest::newRow("about") << QByteArray("About") << QByteArray("frmAboutBox")
+                           << QStringLiteral(
+                                  "Copyright 2026 The Tallyframe authors See the README");
+}
+
+void TestAccessibility::secondaryWindowsAreDescribedByTheirTexts()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    QFETCH(QString, description);
+    form->findChild<QAction *>(entry)->trigger();
+    QWidget *opened = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(window))
+            opened = top;
+    }
+    QVERIFY(opened);
+    QAccessibleInterface *accessible = accessibleOf(opened);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    int texts = 0;
+    for (QLabel *label : opened->findChildren<QLabel *>()) {
+        const auto relations = accessibleOf(label)->relations();
+        if (!label->pixmap().isNull()) {
+            QVERIFY(relations.isEmpty());
+            continue;
+        }
+        ++texts;
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.first().first, accessible);
+        QVERIFY(!accessibleOf(label)->text(QAccessible::Name).contains(u'\n'));
+    }
+    QVERIFY(texts >= 3);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(accessible->relations(QAccessible::DescriptionFor).size(), texts);
+#else
+    QVERIFY(accessible->relations().isEmpty()); // its caption stays its name
+#endif
+}
+
 void TestAccessibility::everyTextAnswersEveryBoundary()
 {
     form->findChild<QAction *>("Instructions")->trigger();

@@ -68,9 +68,8 @@ constexpr char SecondaryWindowClass[] = "SecondaryWindow";
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 constexpr QAccessible::RelationFlag DescriptionOf = QAccessible::Described;
 #else
-// Qt 6.4 has no relation of a description: the window's texts are named its labels
-// instead, which it does not take for its name, as a label of it would be if the
-// window named it too.
+// Qt 6.4 names no description relation: each text says it labels the window instead,
+// the window naming no label of its own, so that its caption stays its name.
 constexpr QAccessible::RelationFlag DescriptionOf = QAccessible::Labelled;
 #endif
 
@@ -338,8 +337,8 @@ public:
     {
         auto found = QAccessibleWidget::relations(match);
         if (describes() && (match & DescriptionOf))
-            found.append({QAccessible::queryAccessibleInterface(label()->parentWidget()),
-                          DescriptionOf});
+            found.append(
+                {QAccessible::queryAccessibleInterface(label()->parentWidget()), DescriptionOf});
         return found;
     }
 
