@@ -700,7 +700,9 @@ class ScreenReader:
     settings daemon; what it would say is read from its debug log (there is no
     speech server to say it)."""
 
-    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'", re.DOTALL)
+    # An utterance runs to the quote before its voice ("{'established': ...}"), and may
+    # hold quotes of its own ("Mode d'emploi").
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\[?\{|$)", re.DOTALL | re.MULTILINE)
 
     def __init__(self, desktop):
         self.desktop = desktop
