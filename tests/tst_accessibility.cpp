@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 using textsegments::Segment;
 
@@ -111,6 +112,7 @@ private slots:
     void secondaryWindowsAreDescribedByTheirTexts_data();
     void secondaryWindowsAreDescribedByTheirTexts();
     void everyTextAnswersEveryBoundary();
+    void contextMenuEntriesNamedApartFromTheirKeys();
     void figurePressActionFiguresLikeTheMouse();
     void offsetFieldsRefuseEdits();
     void addressFieldEditsFollowThePasteRules_data();
@@ -350,6 +352,30 @@ void TestAccessibility::everyTextAnswersEveryBoundary()
 
 // The Press action does what a press and release of the mouse do: the caption turns
 // red and the offset is written. Space and Enter on Figure still do nothing.
+// Each entry of a field's context menu is named by its words alone, its key (or its
+// access key) given apart.
+void TestAccessibility::contextMenuEntriesNamedApartFromTheirKeys()
+{
+    QLineEdit *hours = field("MasterHours");
+    hours->setFocus();
+    hours->selectAll();
+    QStringList entries;
+    QVERIFY(withContextMenu(hours, [&](QMenu *menu) {
+        QAccessibleInterface *accessible = accessibleOf(menu);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface *entry = accessible->child(i);
+            const QString name = entry->text(QAccessible::Name);
+            if (name.isEmpty())
+                continue; // a separator
+            QVERIFY2(!name.contains(u'\t'), qPrintable(name));
+            entries << name + u'=' + entry->text(QAccessible::Accelerator);
+        }
+    }));
+    QCOMPARE(entries,
+             (QStringList{"Undo=Alt+U", "Redo=Alt+R", "Cut=Shift+Del", "Copy=Ctrl+Ins",
+                          "Copy Address=Alt+A", "Paste=Shift+Ins", "Delete=", "Select All="}));
+}
+
 void TestAccessibility::figurePressActionFiguresLikeTheMouse()
 {
     setFieldText(field("MasterMinutes"), QStringLiteral("31"));

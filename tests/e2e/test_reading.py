@@ -15,7 +15,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    CalculatorTestCase, Desktop, ScreenReader, module_desktop, trigger, wait_for)
+    CalculatorTestCase, Desktop, ScreenReader, module_desktop, trigger, visible_windows, wait_for)
 from test_languages import LANGUAGES, catalogue, shown  # noqa: E402
 
 INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."
@@ -169,6 +169,34 @@ class WindowsInEveryLanguageTest(CalculatorTestCase):
                 finally:
                     reader.stop()
                     desktop.end(self.program.process)
+
+
+class ContextMenuTest(ScreenReaderTestCase):
+    """A field's context menu is heard as it opens, by the Menu key or by the mouse, its
+    first entry current; each entry is read by its name, its key given apart."""
+
+    def wait_for_entry(self, name, heard):
+        try:
+            return wait_for(f"the screen reader to read the entry {name!r}", lambda: [
+                line for line in self.reader.said()[heard:]
+                if re.match(rf"{re.escape(name)}\b", line)], timeout=30)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; it said {self.reader.said()[heard:]}") from None
+
+    def test_menu_heard_as_it_opens_entries_by_name(self):
+        for how in ("Menu", "Master hours"):
+            with self.subTest(how=how):
+                heard = len(self.reader.said())
+                self.open_context_menu(None if how == "Menu" else how)
+                self.wait_for_entry("Cut", heard)
+                desktop.keys("Down")
+                self.wait_for_entry("Copy", heard)
+                everything = self.reader.said()[heard:]
+                self.assertFalse([line for line in everything if "\t" in line
+                                  or "Shift+Del" in line or "Ctrl+Ins" in line], everything)
+                desktop.keys("Escape")
+                wait_for("the context menu to close", lambda: "tallyframe" not in
+                         visible_windows(desktop, self.program.process.pid))
 
 
 class FlatReviewTest(ScreenReaderTestCase):
