@@ -8,7 +8,6 @@ import os
 import re
 import subprocess
 import sys
-import unicodedata
 import unittest
 
 import pyatspi
@@ -16,7 +15,7 @@ import pyatspi
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
     CalculatorTestCase, Desktop, ScreenReader, module_desktop, trigger, visible_windows, wait_for)
-from test_languages import LANGUAGES, catalogue, shown  # noqa: E402
+from test_languages import LANGUAGES, catalogue, one_line, shown  # noqa: E402
 
 INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
@@ -83,21 +82,6 @@ class SpokenWindowsTest(ScreenReaderTestCase):
         heard = len(self.reader.said())
         desktop.keys("F1")
         self.wait_to_hear(self.STEPS, heard)
-
-
-def one_line(text):
-    """A text drawn over several lines as it reads on one: a space for each line break,
-    but none after a hyphen or beside a character of a script without spaces."""
-    def spaceless(character):
-        return unicodedata.name(character, "").startswith(("CJK", "HIRAGANA", "KATAKANA"))
-    line = ""
-    for i, character in enumerate(text):
-        if character != "\n":
-            line += character
-        elif not (line.endswith("-") or spaceless(line[-1:] or " ")
-                  or spaceless(text[i + 1:i + 2] or " ")):
-            line += " "
-    return line
 
 
 # "43.1", or "Orca version 48.1, AT-SPI2 version: 2.56.2".
