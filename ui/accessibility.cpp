@@ -384,8 +384,9 @@ protected:
 // screen reader reads a dialog's texts as it opens, as it reads a message box, and a
 // frame's not at all. Screen readers pick out of a window's labels only the ones of
 // three words or more, each different text once (Orca 43 and 48), but read its
-// description whole: the window's texts are its description, each label a
-// description of it, and so none of the labels a screen reader picks out itself.
+// description whole (Orca 48 and 51 say it twice over as the window opens): the
+// window's texts are its description, each label a description of it, and so none of
+// the labels a screen reader picks out itself.
 class AccessibleSecondaryWindow : public QAccessibleWidget {
 public:
     explicit AccessibleSecondaryWindow(QWidget *window)
