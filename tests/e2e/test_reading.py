@@ -104,7 +104,8 @@ class WindowsInEveryLanguageTest(CalculatorTestCase):
     """In every language each window is read whole as it opens, in one utterance: its
     caption, then each of its texts in the window's order, a text drawn over several
     lines as the one text it is; then its focused button, and nothing read again. The
-    windows open by F1 and by the Press action of their menu entries."""
+    windows open by the Press action of their menu entries: Orca 48 handles a key it
+    hears after the window it opens has the focus, and takes the focus in silence."""
 
     def open_and_hear(self, reader, entry, language):
         words = catalogue(language)
@@ -115,10 +116,7 @@ class WindowsInEveryLanguageTest(CalculatorTestCase):
         caption = word(caption)
         texts = [one_line(word(text)) for text in texts]
         heard = len(reader.said())
-        if entry == "Instructions":
-            desktop.keys("F1")
-        else:
-            trigger(self.program, shown(words.get(("Form1", "&About")) or "&About"))
+        trigger(self.program, shown(words.get(("Form1", f"&{entry}")) or f"&{entry}"))
         reader.wait_to_say(reader.button(word(button)), after=heard)
         reader.wait_to_catch_up()
         said = reader.said()[heard:]
