@@ -83,6 +83,7 @@ void install()
         QCoreApplication::installTranslator(program);
     }
     const QString language = program ? program->language() : english->language();
+    fonts::setTextLanguage(QLocale(language));
     auto *qt = new DrawnWords(QCoreApplication::instance());
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

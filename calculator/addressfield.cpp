@@ -372,7 +372,7 @@ void AddressField::contextMenuEvent(QContextMenuEvent *event)
         connect(copy, &QAction::triggered, this, &AddressField::copyAddress);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUpContextMenu(menu, event->globalPos());
 }
 
 void AddressField::dragEnterEvent(QDragEnterEvent *event)
