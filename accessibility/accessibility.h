@@ -14,8 +14,8 @@ namespace accessibility {
 void install();
 
 // Has assistive tools take window, a top-level widget that is no QDialog, for a dialog
-// announced by its caption, whatever its class. Call before it is first shown: Qt keeps
-// the interface it made first.
+// announced by its caption and described by its labels, whatever its class. Call before
+// it is first shown: Qt keeps the interface it made first.
 void presentAsDialog(QWidget *window);
 
 // A line edit that takes what an assistive tool writes into it as it takes a paste:

@@ -2,8 +2,8 @@
 
 // The faults of Qt's own accessibility that this library answers, the Qt versions
 // that have them, and the test of Qt's own behaviour (tests/tst_qtfaults.cpp, on a
-// plain QLineEdit, QLabel or QWidget) that fails once Qt no longer has one, which is
-// when its answer here can go. Nothing here needs including: it is the list.
+// plain QLineEdit, QLabel, QMenu or QWidget) that fails once Qt no longer has one,
+// which is when its answer here can go. Nothing here needs including: it is the list.
 //
 // 1. The word at the end of a line edit's text. Asked for the word at an offset
 //    equal to the text's length, Qt's line edit loops for ever on 6.4 and 6.8, so a
@@ -38,6 +38,11 @@
 //    test at run time tells more than the version does, and the branch goes with the
 //    last Qt before 6.8. The desktop tests e2e_accessibility and e2e_reading hear the
 //    announcements on each Qt.
+//
+// 6. No description relation before Qt 6.8 (6.4): a secondary window's texts, which
+//    are its description, say instead that they label it, the window naming no label
+//    of its own so that its caption stays its name (DescriptionOf in
+//    accessibility.cpp). Behind QT_VERSION_CHECK, as 5 is.
 //
 // Here for the program's own sake, not Qt's: the push button's Press action as a
 // mouse press and release (Figure works on the mouse buttons themselves), the quiet

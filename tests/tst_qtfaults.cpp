@@ -4,7 +4,8 @@
 // the program's code: each test passes while Qt still has the fault and fails once it
 // has not, which is when the workaround can go. accessibility/qtfaults.h lists the
 // faults of Qt's accessibility and what answers each; the context menus' entries are
-// found in calculator/standardentries.cpp.
+// found in calculator/standardentries.cpp, and their keys told apart from their names
+// in calculator/contextmenukey.cpp.
 #include <QAccessible>
 #include <QApplication>
 #include <QIntValidator>
@@ -47,6 +48,7 @@ private slots:
     void topLevelWidgetIsClient();
     void contextMenuEntryNames_data();
     void contextMenuEntryNames();
+    void menuEntryKeyReadInItsName();
 };
 
 // Qt 6.4 and 6.8 loop for ever, 6.11 answers no word; "34", from 3 to 5, is meant.
@@ -149,6 +151,19 @@ void TestQtFaults::contextMenuEntryNames()
     QVERIFY2((*entry)->objectName().isEmpty(),
              "Qt names the entries on this version: find them by name here too");
 #endif
+}
+
+// Qt writes an entry's key into its text behind a tab (6.4, 6.8, 6.11), which assistive
+// tools read as part of its name and not as its key; a shortcut they read as its key.
+void TestQtFaults::menuEntryKeyReadInItsName()
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Cu&t\tShift+Del"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&menu);
+    QVERIFY(accessible && accessible->childCount() == 1);
+    QAccessibleInterface *entry = accessible->child(0);
+    QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Cut\tShift+Del"));
+    QVERIFY(entry->text(QAccessible::Accelerator) != QLatin1String("Shift+Del"));
 }
 
 int main(int argc, char *argv[])
