@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
