@@ -13,6 +13,10 @@ Each burst's events come from its own generator, seeded by the seed and the burs
 index, so a failing burst is replayed exactly with --seed S --first K --last K (from
 a freshly started program), or with the bursts before it by --first 0 --last K.
 
+With --screen-reader, Orca runs on the desktop throughout, listening to the keyboard as
+a blind user's does: Qt's accessibility bridge then holds every key until Orca has
+answered, and Orca's ending is a failure too.
+
 Resident memory is sampled once a second. The rule: within one run of the program
 lasting at least a minute, the highest sample of the last third of its life may
 exceed the highest sample of its middle third by at most 64 MiB plus 10 %, and no
@@ -38,7 +42,8 @@ from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (  # noqa: E402
-    ADDRESS, Desktop, DesktopError, OFFSET, own_selection, visible_windows, wait_for)
+    ADDRESS, Desktop, DesktopError, OFFSET, ScreenReader, own_selection, visible_windows,
+    wait_for)
 from offsetmodel import expected_offset  # noqa: E402
 
 SECONDARY = ["Instructions", "Yeah, Yeah, Yeah..."]
@@ -195,8 +200,9 @@ MENU_PACE = 0.1
 
 
 class Storm:
-    def __init__(self, desktop, executable, seed, log=print, env=None):
+    def __init__(self, desktop, executable, seed, log=print, env=None, reader=None):
         self.desktop = desktop
+        self.reader = reader  # the screen reader that listens throughout, if any
         self.executable = executable
         self.env = env  # added to the program's environment
         self.seed = seed
@@ -265,9 +271,12 @@ class Storm:
         raise StormFailure(
             f"seed {self.seed}, burst {self.burst_index}: {what}\n"
             f"  replay: {sys.executable} {os.path.abspath(__file__)} --executable"
-            f" {self.executable} --seed {self.seed}"
+            f" {self.executable} --seed {self.seed}{self.replay_options()}"
             f" --first {self.burst_index} --last {self.burst_index}\n"
             f"  the burst's actions:\n    {events}")
+
+    def replay_options(self):
+        return " --screen-reader" if self.reader else ""
 
     # -- where things are ------------------------------------------------------------
 
@@ -579,6 +588,8 @@ class Storm:
     def check(self):
         if not self.program.running():
             self._ended()
+        if self.reader and self.reader.process.poll() is not None:
+            self.fail(f"the screen reader ended: {self.desktop.report('orca')}")
         report = self.sanitizer_output()
         if report:
             self.fail(f"the sanitizers reported:\n{report}")
@@ -662,15 +673,20 @@ def main():
     parser.add_argument("--last", type=int, default=10**9, help="the last burst")
     parser.add_argument("--events", type=int, help="stop after a burst once this many X"
                         " events have been sent")
+    parser.add_argument("--screen-reader", action="store_true",
+                        help="with Orca listening to the keyboard throughout")
     parser.add_argument("--executable", default=os.environ.get("TALLYFRAME", "tallyframe"))
     args = parser.parse_args()
     if args.events is None and args.last == 10**9:
         parser.error("give --events or --last")
     if "ASAN_OPTIONS" in os.environ:  # see the memory rule above
         os.environ["ASAN_OPTIONS"] += ":quarantine_size_mb=16"
+        if args.screen_reader:  # the leak rule of Qt's bridge names a frame past Qt's own
+            os.environ["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
     started = time.monotonic()
     with Desktop() as desktop:
-        storm = Storm(desktop, args.executable, args.seed)
+        reader = ScreenReader(desktop) if args.screen_reader else None
+        storm = Storm(desktop, args.executable, args.seed, reader=reader)
         try:
             bursts = storm.run(args.first, args.last, args.events)
         except StormFailure as failure:
@@ -678,8 +694,8 @@ def main():
             return 1
         except Exception as error:  # a desktop or accessibility failure mid-burst
             print(f"seed {args.seed}, burst {storm.burst_index}: {error!r}\n  replay: "
-                  f"--seed {args.seed} --first {storm.burst_index} --last {storm.burst_index}",
-                  file=sys.stderr)
+                  f"--seed {args.seed}{storm.replay_options()} --first {storm.burst_index}"
+                  f" --last {storm.burst_index}", file=sys.stderr)
             raise
     print(f"seed {args.seed}: {bursts} bursts, {storm.input.events} X events,"
           f" {storm.starts} program starts, {storm.checks} offset checks,"
