@@ -61,9 +61,14 @@ void passOn(QAccessibleEvent *event)
 
 // The widget that carries announcements (below).
 constexpr char AnnouncerName[] = "Announcer";
+// The property that presentAsDialog sets.
+constexpr char DialogMark[] = "accessibleAsDialog";
 
-// The class of the Instructions and About windows.
-constexpr char SecondaryWindowClass[] = "SecondaryWindow";
+// Whether object is a window given to presentAsDialog: the Instructions and About windows.
+bool presentedAsDialog(const QObject *object)
+{
+    return object && object->property(DialogMark).toBool();
+}
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 constexpr QAccessible::RelationFlag DescriptionOf = QAccessible::Described;
@@ -345,8 +350,7 @@ public:
     // Whether the label is one of the texts of a secondary window.
     bool describes() const
     {
-        return role() == QAccessible::StaticText && label()->parentWidget() &&
-               label()->parentWidget()->inherits(SecondaryWindowClass);
+        return role() == QAccessible::StaticText && presentedAsDialog(label()->parentWidget());
     }
 
     // Labels have no caret and nothing an assistive tool can select.
@@ -497,13 +501,14 @@ public:
 };
 
 // Qt speaks of a top-level widget that is no main window or dialog as a mere
-// client area; the secondary windows are dialogs (above).
+// client area; the secondary windows, the windows given to presentAsDialog whatever
+// their class, are dialogs (above).
 QAccessibleInterface *programInterface(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String(SecondaryWindowClass))
+    if (presentedAsDialog(object))
         return new AccessibleSecondaryWindow(widget);
     if (className == QLatin1String("QWidget") &&
         object->objectName() == QLatin1String(AnnouncerName))
@@ -554,6 +559,11 @@ QuietFields::~QuietFields()
 void install()
 {
     QAccessible::installFactory(programInterface);
+}
+
+void presentAsDialog(QWidget *window)
+{
+    window->setProperty(DialogMark, true);
 }
 
 bool answeringRequest()
