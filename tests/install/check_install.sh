@@ -52,10 +52,10 @@ for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "cmake --install did not put $file in place"
 done
 # Those pages and no other: none in a language without a translation of it.
-pages() { (cd "$1" && find share/man -name 'tallyframe.*' | LC_ALL=C sort); }
-wanted_pages=$(printf '%s\n' "${expected[@]}" | grep '^share/man/' | LC_ALL=C sort)
+pages() { (cd "$1" && find share/man -name 'tallyframe.*' | LC_ALL=C sort | tr '\n' ' '); }
+wanted_pages=$(printf '%s\n' "${expected[@]}" | grep '^share/man/' | LC_ALL=C sort | tr '\n' ' ')
 [ "$(pages "$prefix")" = "$wanted_pages" ] \
-    || fail "cmake --install put other manual pages than $wanted_pages in place: $(pages "$prefix")"
+    || fail "cmake --install put other manual pages in place than $wanted_pages: $(pages "$prefix")"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 
 # Pedantic validation, less what cannot or need not be met: reverse-DNS ids name the
