@@ -10,8 +10,7 @@ Tallyframe
 authors</source>
         <extracomment>The copyright holders, beside a circled C: the year on the first line, then three lines at most of about ten letters each, the program&apos;s name kept.</extracomment>
         <translation>2026
-De
-auteurs
+De auteurs
 van
 Tallyframe</translation>
     </message>
@@ -309,7 +308,7 @@ De eigen opties van Qt, zoals -platform en -style, gelden ook.
     <message>
         <source>Figure</source>
         <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: room for about six letters or three Japanese characters.</extracomment>
-        <translation>Bereken</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -319,7 +318,7 @@ De eigen opties van Qt, zoals -platform en -style, gelden ook.
     <message>
         <source>Quit</source>
         <extracomment>The button that ends the program, the desktop&apos;s word for it; a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
-        <translation>Afsluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -372,7 +371,7 @@ De eigen opties van Qt, zoals -platform en -style, gelden ook.
     <message>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 16 letters, quotes included (8 Japanese characters).</extracomment>
-        <translation>3. Klik op ‘Bereken’</translation>
+        <translation>3. Klik op ‘Start’</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>

@@ -322,7 +322,7 @@ Działają też własne opcje Qt, takie jak -platform i -style.
     <message>
         <source>Quit</source>
         <extracomment>The button that ends the program, the desktop&apos;s word for it; a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
-        <translation>Zakończ</translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>&amp;Options</source>

@@ -375,7 +375,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 16 letters, quotes included (8 Japanese characters).</extracomment>
-        <translation>3. Нажмите «Расчёт»</translation>
+        <translation>3. «Расчёт»</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
