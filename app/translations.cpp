@@ -74,9 +74,12 @@ void install()
     auto *english = new QTranslator(QCoreApplication::instance());
     if (english->load(QStringLiteral("tallyframe_en"), embedded))
         QCoreApplication::installTranslator(english);
+    // An English desktop has its words from that catalogue already, and a Latin font draws
+    // them all: nothing to check a glyph of.
     auto *program = new DrawnWords(QCoreApplication::instance());
     if (!program->load(QLocale::system(), QStringLiteral("tallyframe"), QStringLiteral("_"),
-                       embedded)) {
+                       embedded) ||
+        program->language() == english->language()) {
         delete program;
         program = nullptr;
     } else {
