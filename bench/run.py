@@ -29,9 +29,10 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+# The desktop tests' package, e2e, from the folder that holds it.
+sys.path.insert(0, os.path.join(HERE, "..", "tests"))
 import fontsets  # noqa: E402
-from xvfb import start_xvfb  # noqa: E402
+from e2e.xvfb import start_xvfb  # noqa: E402
 
 IDLE_SECONDS = 1.0
 WARM_UP = 3
