@@ -10,11 +10,14 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -304,16 +307,64 @@ void AddressField::copyAddress()
         QGuiApplication::clipboard()->setText(*text);
 }
 
+// The line edit's own entries, in Qt's words and with its theme's icons. Qt's menu asks
+// the clipboard for its text as it is built, to enable Paste, and Paste asks again:
+// another program's clipboard may take seconds to answer each time, or send a
+// gigabyte. This menu asks once, and Paste pastes what was read, unless the clipboard
+// or the field has changed since.
+QMenu *AddressField::editMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const qsizetype roomAtOpening = room(true);
+    const PastedText offer = PastedText::read(
+        QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard), roomAtOpening);
+    const QString textAtOpening = text();
+    auto changed = std::make_shared<bool>(false);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, menu,
+            [changed] { *changed = true; });
+    const auto pasteRead = [this, offer, changed, roomAtOpening, textAtOpening] {
+        if (*changed || text() != textAtOpening || room(true) != roomAtOpening)
+            pasteFrom(QClipboard::Clipboard);
+        else
+            paste(offer);
+    };
+    const bool selected = hasSelectedText();
+    const struct {
+        const char *text;
+        const char *icon;
+        bool enabled;
+        std::function<void()> act;
+    } entries[] = {
+        {"&Undo", "edit-undo", isUndoAvailable(), [this] { undo(); }},
+        {"&Redo", "edit-redo", isRedoAvailable(), [this] { redo(); }},
+        {nullptr, nullptr, false, {}},
+        {"Cu&t", "edit-cut", selected, [this] { cut(); }},
+        {"&Copy", "edit-copy", selected, [this] { copy(); }},
+        {QtPasteEntry, "edit-paste", !offer.isEmpty(), pasteRead},
+        {"Delete", "edit-delete", selected, [this] { del(); }},
+        {nullptr, nullptr, false, {}},
+        {"Select All", "edit-select-all", !text().isEmpty() && selectedText() != text(),
+         [this] { selectAll(); }},
+    };
+    for (const auto &entry : entries) {
+        if (!entry.text) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QLineEdit::tr(entry.text));
+        action->setObjectName(QLatin1String(entry.icon));
+        action->setIcon(QIcon::fromTheme(QLatin1String(entry.icon)));
+        action->setEnabled(entry.enabled);
+        connect(action, &QAction::triggered, this, entry.act);
+    }
+    return menu;
+}
+
 void AddressField::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
+    QMenu *menu = editMenu();
     nameWorkingKeys(*menu);
-    for (QAction *action : menu->actions()) {
-        if (!action->text().startsWith(QLineEdit::tr(QtPasteEntry)))
-            continue;
-        action->disconnect(this);
-        connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-    }
     if (!address_.isEmpty()) {
         QAction *copy = addCopyEntry(menu, tr("Copy &Address"));
         // Text that no timecode carries is not copied as one.
@@ -368,14 +419,19 @@ void AddressField::dropEvent(QDropEvent *event)
 
 void AddressField::pasteFrom(QClipboard::Mode mode)
 {
-    const PastedText pasted =
-        PastedText::read(QGuiApplication::clipboard()->mimeData(mode), room(true));
+    paste(PastedText::read(QGuiApplication::clipboard()->mimeData(mode), room(true)));
+}
+
+void AddressField::paste(const PastedText &pasted)
+{
     if (pasted.kind() != PastedText::Kind::Field) {
         takeWhole(pasted);
         return;
     }
-    if (pasted.fieldText().isEmpty() && !hasSelectedText())
-        return; // as a line edit does: an empty paste only replaces a selection
+    // No text, as from a clipboard whose owner never answered, takes nothing away; text
+    // that draws nothing only replaces a selection, as a line edit's paste does.
+    if (pasted.isEmpty() || (pasted.fieldText().isEmpty() && !hasSelectedText()))
+        return;
     insert(pasted.fieldText());
 }
 
@@ -409,9 +465,11 @@ bool AddressField::takeWhole(const PastedText &pasted)
         return true;
     case PastedText::Kind::OversizedTimecode:
         QApplication::beep();
-        accessibility::announce(this,
-                                tr("Not pasted: %1 has more digits than an address field holds")
-                                    .arg(pasted.timecode()));
+        accessibility::announce(
+            this, pasted.timecode().isEmpty()
+                      ? tr("Not pasted: the text is too long to be an address")
+                      : tr("Not pasted: %1 has more digits than an address field holds")
+                            .arg(pasted.timecode()));
         return false;
     case PastedText::Kind::Refused:
     case PastedText::Kind::Field:

@@ -9,6 +9,7 @@
 #include "timecode.h"
 
 class PastedText;
+class QMenu;
 
 // One of the calculator's eight address fields: digits only, its text selected on
 // entry, and a warning whenever its text goes over its limit.
@@ -49,7 +50,9 @@ protected:
 private:
     bool isEntry(Qt::FocusReason reason) const;
     bool pastesByKey(const QKeyEvent &event);
+    QMenu *editMenu();
     void pasteFrom(QClipboard::Mode mode);
+    void paste(const PastedText &pasted);
     bool takeWhole(const PastedText &pasted);
     void copyAddress();
     qsizetype room(bool selectionReplaced) const;

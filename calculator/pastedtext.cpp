@@ -5,8 +5,8 @@
 #include "wholetimecode.h"
 
 #include <QMimeData>
-#include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -78,14 +78,79 @@ QString shownAs(char32_t c, QStringView original)
     return original.toString();
 }
 
-// Longer than the longest whole timecode worth reading: an offset's hours run to some
-// ten digits at most.
-constexpr std::size_t TimecodeBound = 40;
+// The text as a whole timecode reads it, a character at a time, in ASCII: blanks may
+// stand around it, and what else draws nothing is skipped, as a field skips it. Only
+// the shape of what has been read is kept, and its first characters to name it by, so
+// that a timecode of a million digits costs no more memory than one of eight.
+class TimecodeReading {
+public:
+    void take(char32_t c)
+    {
+        if (ruledOut_)
+            return;
+        if (isBlank(c)) {
+            ended_ = started_;
+            return;
+        }
+        if (drawsNothing(c))
+            return;
+        const char read = ascii(c);
+        const bool separator = read == ':' || read == ';';
+        if (read == '?' || ended_ || (separator && (groupEmpty_ || separators_ == 3))) {
+            ruledOut_ = true;
+            return;
+        }
+        started_ = true;
+        separators_ += separator ? 1 : 0;
+        groupEmpty_ = separator;
+        if (qsizetype(read_.size()) < PastedText::LongestNamed)
+            read_ += read;
+        else
+            longer_ = true;
+    }
+
+    // Whether what has been read may yet begin a whole timecode.
+    bool possible() const { return !ruledOut_ && (!ended_ || isTimecode()); }
+    // Whether what has been read is written as a whole timecode, fitting an address or not.
+    bool isTimecode() const
+    {
+        if (ruledOut_)
+            return false;
+        if (longer_) // no group of two digits at most makes so many characters
+            return separators_ == 3 && !groupEmpty_;
+        return timecode::ParseTimecode(read_) || timecode::IsOversizedTimecode(read_);
+    }
+    // What it has read, when it was no longer than can be named.
+    std::optional<std::string> read() const
+    {
+        return longer_ ? std::nullopt : std::optional(read_);
+    }
+
+private:
+    static char ascii(char32_t c)
+    {
+        if (isDecimal(c))
+            return char('0' + QChar::digitValue(c));
+        if (c == U':' || c == U'\uFF1A')
+            return ':';
+        if (c == U';' || c == U'\uFF1B')
+            return ';';
+        return '?'; // no part of a timecode
+    }
+
+    std::string read_;
+    bool longer_ = false;   // read_ holds only the first characters
+    bool started_ = false;  // a character other than a blank has been read
+    bool ended_ = false;    // a blank after it: only blanks may follow
+    bool ruledOut_ = false; // no whole timecode
+    int separators_ = 0;
+    bool groupEmpty_ = true;
+};
 
 } // namespace
 
 // Reads a text piece by piece, the pieces in order, and stops wanting more once
-// nothing further can change what the field takes.
+// nothing further can change what the field takes, or Longest characters have come.
 class PastedText::Reader {
 public:
     explicit Reader(qsizetype room)
@@ -95,6 +160,11 @@ public:
 
     void read(QStringView piece)
     {
+        if (piece.size() > Longest - given_) {
+            piece = piece.first(Longest - given_);
+            overlong_ = true;
+        }
+        given_ += piece.size();
         if (pendingHigh_ != QChar()) {
             const QChar pair[] = {std::exchange(pendingHigh_, QChar()),
                                   piece.isEmpty() ? QChar() : piece[0]};
@@ -112,22 +182,32 @@ public:
         take(piece);
     }
 
-    bool done() const { return fieldFull_ && !timecodeLeft_; }
+    bool done() const { return overlong_ || (fieldFull_ && !timecode_.possible()); }
 
     PastedText result()
     {
         if (pendingHigh_ != QChar())
             take(QStringView(&pendingHigh_, 1));
         PastedText pasted;
+        pasted.empty_ = given_ == 0;
         pasted.fieldText_ = fieldText_;
-        if (!timecodeLeft_)
+        if (overlong_ && timecode_.possible()) {
+            pasted.kind_ = Kind::OversizedTimecode;
             return pasted;
-        pasted.timecode_ = QString::fromStdString(timecode_).trimmed();
-        if (const auto fields = timecode::ParseTimecode(timecode_)) {
+        }
+        if (!timecode_.isTimecode())
+            return pasted;
+        const std::optional<std::string> read = timecode_.read();
+        if (!read) {
+            pasted.kind_ = Kind::OversizedTimecode;
+            return pasted;
+        }
+        pasted.timecode_ = QString::fromStdString(*read);
+        if (const auto fields = timecode::ParseTimecode(*read)) {
             pasted.kind_ = Kind::WholeAddress;
             for (const std::string &field : *fields)
                 pasted.address_ << QString::fromStdString(field);
-        } else if (timecode::IsOversizedTimecode(timecode_)) {
+        } else {
             pasted.kind_ = Kind::OversizedTimecode;
         }
         return pasted;
@@ -144,52 +224,41 @@ private:
                 else
                     fieldText_ += shown;
             }
-            if (timecodeLeft_)
-                readTimecode(c);
+            timecode_.take(c);
         });
-    }
-
-    // The text as a whole timecode reads it, in ASCII: a run of blanks is one space,
-    // and what else draws nothing is skipped, as a field skips it.
-    void readTimecode(char32_t c)
-    {
-        char read = '?'; // no part of a timecode
-        if (isBlank(c)) {
-            if (timecode_.empty() || timecode_.back() == ' ')
-                return;
-            read = ' ';
-        } else if (drawsNothing(c)) {
-            return;
-        } else if (isDecimal(c)) {
-            read = char('0' + QChar::digitValue(c));
-        } else if (c == U'\uFF1A') {
-            read = ':';
-        } else if (c == U'\uFF1B') {
-            read = ';';
-        } else if (c < 0x80) {
-            read = char(c);
-        }
-        if (timecode_.size() == TimecodeBound) {
-            timecodeLeft_ = false;
-            timecode_.clear();
-            return;
-        }
-        timecode_ += read;
     }
 
     qsizetype room_;
     QString fieldText_;
     bool fieldFull_ = false;
-    std::string timecode_;
-    bool timecodeLeft_ = true; // the text may still be a whole timecode
+    TimecodeReading timecode_;
     QChar pendingHigh_;
+    qsizetype given_ = 0;
+    bool overlong_ = false; // more came than is read
 };
+
+namespace {
+
+// Read in pieces, so that a long text is given up on as soon as it can be.
+constexpr qsizetype Piece = 4096;
+
+// Where a piece of UTF-8 may end at or just before end: before a byte that is no
+// continuation byte, or after four of them, which no character holds. Each piece then
+// decodes on its own as the whole would.
+qsizetype utf8PieceEnd(QByteArrayView bytes, qsizetype end)
+{
+    for (qsizetype back = 0; back < 4; ++back) {
+        if ((uchar(bytes[end - back]) & 0xC0) != 0x80)
+            return end - back;
+    }
+    return end;
+}
+
+} // namespace
 
 PastedText PastedText::read(QStringView text, qsizetype room)
 {
     Reader reader(room);
-    // In pieces, so that a long text is given up on as soon as it can be.
-    constexpr qsizetype Piece = 4096;
     for (qsizetype at = 0; at < text.size() && !reader.done(); at += Piece)
         reader.read(text.sliced(at, std::min(Piece, text.size() - at)));
     return reader.result();
@@ -197,24 +266,29 @@ PastedText PastedText::read(QStringView text, qsizetype room)
 
 PastedText PastedText::read(const QMimeData *offer, qsizetype room)
 {
-    if (offer && offer->hasUrls()) {
+    // The types are asked once: another program's clipboard is asked again for each
+    // hasFormat() while it has not answered, and each asking waits on it.
+    const QStringList formats = offer ? offer->formats() : QStringList();
+    if (formats.contains(QLatin1String("text/uri-list"))) {
         PastedText refused;
         refused.kind_ = Kind::Refused;
+        refused.empty_ = false;
         return refused;
     }
     // Another program's UTF-8 comes as bytes; decoded a piece at a time, only the
-    // pieces read cost more than the offer itself.
+    // pieces read cost more than the offer itself. Each piece is decoded whole, as Qt
+    // decodes the text of any other type, so that a sequence cut off at the end reads
+    // as U+FFFD there too.
     const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
-    if (!offer || !offer->hasFormat(utf8))
-        return read(offer ? offer->text() : QString(), room);
+    if (!formats.contains(utf8))
+        return read(formats.isEmpty() ? QString() : offer->text(), room);
     const QByteArray bytes = offer->data(utf8);
     Reader reader(room);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    constexpr qsizetype Piece = 4096;
-    for (qsizetype at = 0; at < bytes.size() && !reader.done(); at += Piece) {
-        const QString piece =
-            decoder(QByteArrayView(bytes).sliced(at, std::min(Piece, bytes.size() - at)));
-        reader.read(piece);
+    for (qsizetype at = 0; at < bytes.size() && !reader.done();) {
+        const qsizetype end =
+            at + Piece < bytes.size() ? utf8PieceEnd(bytes, at + Piece) : bytes.size();
+        reader.read(QString::fromUtf8(QByteArrayView(bytes).sliced(at, end - at)));
+        at = end;
     }
     return reader.result();
 }

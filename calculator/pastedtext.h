@@ -17,8 +17,8 @@ class QMimeData;
 // not spell.
 
 // What a paste offers an address field, read once and only as far as can matter: the
-// part of the text the field takes is held to its room, and a whole timecode is never
-// longer than a few dozen characters, whatever blanks stand around it.
+// part of the text the field takes is held to its room, and whether the text is a whole
+// timecode is known from a few characters of state, however long the text.
 class PastedText {
 public:
     enum class Kind {
@@ -28,24 +28,37 @@ public:
         OversizedTimecode, // a whole timecode that no address holds, timecode()
     };
 
+    // Of an offer, only its first Longest characters (UTF-16 code units) are read. One
+    // longer than that, whose first Longest characters could still begin a whole
+    // timecode, is longer than any address can be: it is refused as a timecode that no
+    // address holds, unnamed.
+    static constexpr qsizetype Longest = qsizetype(1) << 24;
+    // The longest timecode named as read, blanks around it left out.
+    static constexpr qsizetype LongestNamed = 40;
+
     // The text of the offer of a clipboard, the X selection or a drop; nothing offered
-    // reads as an empty text.
+    // reads as an empty text. UTF-8 reads as Qt reads it from any other type: a broken
+    // or cut-off sequence as U+FFFD.
     static PastedText read(const QMimeData *offer, qsizetype room);
     static PastedText read(QStringView text, qsizetype room);
 
     Kind kind() const { return kind_; }
+    // Whether the offer held no text at all, as an empty clipboard.
+    bool isEmpty() const { return empty_; }
     // What draws nothing dropped and digits made ASCII, then held to room characters,
     // never splitting a surrogate pair.
     QString fieldText() const { return fieldText_; }
     // The four fields' texts, hours to frames.
     QStringList address() const { return address_; }
-    // The whole timecode as read, in ASCII digits and separators.
+    // The whole timecode as read, in ASCII digits and separators; empty when it is
+    // longer than LongestNamed, or the offer longer than Longest.
     QString timecode() const { return timecode_; }
 
 private:
     class Reader;
 
     Kind kind_ = Kind::Field;
+    bool empty_ = true;
     QString fieldText_;
     QStringList address_;
     QString timecode_;

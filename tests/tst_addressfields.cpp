@@ -32,6 +32,27 @@ Key x11(Qt::Key key, Qt::KeyboardModifiers modifiers, const char *text)
     return {key, modifiers, QString::fromLatin1(text), true};
 }
 
+// An offer that counts how often its data is asked for, as another program's clipboard
+// is asked over X, each time at a cost.
+class CountingOffer : public QMimeData {
+public:
+    CountingOffer(const QString &text, int *asked)
+        : asked_(asked)
+    {
+        setText(text);
+    }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType type) const override
+    {
+        ++*asked_;
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    int *asked_;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Key)
@@ -46,6 +67,9 @@ private slots:
     void copyAndCutKeysStillWork();
     void contextMenuPastesTwoCharacters();
     void contextMenuNamesOnlyKeysThatWork();
+    void contextMenuAsksTheClipboardOnce();
+    void contextMenuPastesWhatCameWhileOpen();
+    void pasteOfNothingKeepsTheSelection();
     void dropOfFilesOrLinksRefused_data();
     void dropOfFilesOrLinksRefused();
     void pasteOfFilesOrLinksRefused_data();
@@ -241,6 +265,69 @@ void TestAddressFields::contextMenuPastesTwoCharacters()
     QVERIFY2(!chooseFromContextMenu(frames, QStringLiteral("&Paste")).isEmpty(),
              "the context menu has no Paste entry");
     QCOMPARE(frames->text(), QStringLiteral("12"));
+}
+
+// Opening the menu and choosing Paste asks the clipboard no more than Shift+Insert does.
+void TestAddressFields::contextMenuAsksTheClipboardOnce()
+{
+    QLineEdit *frames = field("SlaveFrames");
+    enter(frames);
+    int asked = 0;
+    QApplication::clipboard()->setMimeData(new CountingOffer(QStringLiteral("12"), &asked));
+    asked = 0;
+    QTest::keyClick(frames, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(frames->text(), QStringLiteral("12"));
+    const int byKey = asked;
+    QVERIFY(byKey > 0);
+
+    frames->selectAll();
+    QApplication::clipboard()->setMimeData(new CountingOffer(QStringLiteral("21"), &asked));
+    asked = 0;
+    QVERIFY(!chooseFromContextMenu(frames, QStringLiteral("&Paste")).isEmpty());
+    QCOMPARE(frames->text(), QStringLiteral("21"));
+    QCOMPARE(asked, byKey);
+}
+
+// What the menu read as it opened is not pasted once the clipboard holds something else.
+void TestAddressFields::contextMenuPastesWhatCameWhileOpen()
+{
+    QLineEdit *frames = field("SlaveFrames");
+    enter(frames);
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    bool chosen = false;
+    QVERIFY(withContextMenu(frames, [&](QMenu *menu) {
+        QApplication::clipboard()->setText(QStringLiteral("01:02:03:04"));
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("&Paste")) && action->isEnabled()) {
+                action->trigger();
+                chosen = true;
+            }
+        }
+    }));
+    QVERIFY(chosen);
+    const QStringList slave = {field("SlaveHours")->text(), field("SlaveMinutes")->text(),
+                               field("SlaveSeconds")->text(), frames->text()};
+    QCOMPARE(slave, (QStringList{"01", "02", "03", "04"}));
+}
+
+// An empty clipboard, or one whose owner never answers, offers no text to put in the
+// place of the selection.
+void TestAddressFields::pasteOfNothingKeepsTheSelection()
+{
+    QLineEdit *frames = field("SlaveFrames");
+    enter(frames);
+    QVERIFY(frames->hasSelectedText());
+    QTest::keyClick(frames, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(frames->text(), QStringLiteral("00"));
+    QCOMPARE(frames->selectedText(), QStringLiteral("00"));
+    const QStringList texts = contextMenuTexts(frames);
+    QVERIFY2(texts.contains(QStringLiteral("&Paste\tShift+Ins")), qPrintable(texts.join(u'|')));
+    withContextMenu(frames, [](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                QVERIFY(!action->isEnabled());
+        }
+    });
 }
 
 void TestAddressFields::contextMenuNamesOnlyKeysThatWork()

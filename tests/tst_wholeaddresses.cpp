@@ -7,6 +7,7 @@
 #include "assembly.h"
 #include "form1.h"
 #include "look.h"
+#include "pastedtext.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -25,6 +26,17 @@ const QStringList Zeros = {"00", "00", "00", "00"};
 
 enum class Route { ShiftInsert, ContextMenu, Drop, AccessibleInsert };
 
+// The text with its character at `at` standing `times` times more there, for texts
+// longer than is read, made as each row runs rather than held by every row at once.
+QString stretched(const QString &text, int at, qlonglong times)
+{
+    if (at < 0)
+        return text;
+    QString result = text;
+    result.insert(at, QString(qsizetype(times), text[at]));
+    return result;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
@@ -42,6 +54,8 @@ private slots:
     void timecodeNoAddressHoldsRefusedWhole();
     void longOffersReadInPieces_data();
     void longOffersReadInPieces();
+    void brokenUtf8ReadsOneWay_data();
+    void brokenUtf8ReadsOneWay();
 
     void copyEntries_data();
     void copyEntries();
@@ -281,18 +295,22 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole_data()
     QTest::addColumn<Route>("route");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("read"); // the timecode as the announcement names it
+    QTest::addColumn<QString>("read");  // the timecode as the announcement names it
+    QTest::addColumn<int>("stretchAt"); // a character of pasted standing Longest times more
 
     const std::pair<const char *, Route> routes[] = {
         {"shift+insert", Route::ShiftInsert},
         {"context menu", Route::ContextMenu},
         {"drop", Route::Drop},
         {"accessible insert", Route::AccessibleInsert}};
+    const QString long40 = QString(31, u'1') + ":02:03:04";
+    const QString million = QString(1000000 - 9, u'1') + ":02:03:04";
     const struct {
         const char *name;
         const char *field;
         QString pasted;
-        const char *read;
+        QString read;
+        int stretchAt = -1;
     } pastes[] = {
         {"a copied offset of 100 hours", "SlaveHours", "100:40:42:09", "100:40:42:09"},
         {"into another field", "MasterFrames", "100:40:42:09", "100:40:42:09"},
@@ -304,11 +322,26 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole_data()
          "100:40:42:09"},
         {"fullwidth", "SlaveFrames",
          QString::fromUcs4(U"\uFF11\uFF10\uFF10\uFF1A40\uFF1A42\uFF1B09"), "100:40:42;09"},
+        {"blanks, newlines and invisibles around", "MasterSeconds",
+         QString::fromUcs4(U"\u2060\r\n\t\u00A0100:40:42:09\u200B\r\n\u3000\n"), "100:40:42:09"},
+        // However long, and whatever follows it: "" where it is too long to be named.
+        {"40 characters", "SlaveHours", long40, long40},
+        {"40 characters, a line", "SlaveHours", long40 + '\n', long40},
+        {"40 characters, a Windows line", "MasterMinutes", long40 + "\r\n", long40},
+        {"41 characters", "SlaveHours", '1' + long40, ""},
+        {"41 characters, a line", "MasterHours", '1' + long40 + '\n', ""},
+        {"a million characters", "SlaveMinutes", million, ""},
+        {"a million characters, a line", "MasterFrames", million + '\n', ""},
+        {"a million characters among blanks", "SlaveSeconds",
+         QString(100, QChar(0xA0)) + million + QString(1000, u'\n'), ""},
+        {"more characters than are read", "MasterHours", "1:02:03:04", "", 0},
+        {"a timecode and more blanks than are read", "SlaveFrames", "01:02:03:04 ", "", 11},
+        {"more blanks than are read, then a timecode", "MasterMinutes", "\n01:02:03:04", "", 0},
     };
     for (const auto &[routeName, route] : routes) {
         for (const auto &paste : pastes)
             QTest::addRow("%s, %s", routeName, paste.name)
-                << route << paste.field << paste.pasted << paste.read;
+                << route << paste.field << paste.pasted << paste.read << paste.stretchAt;
     }
 }
 
@@ -320,7 +353,9 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole()
     QFETCH(QString, field);
     QFETCH(QString, pasted);
     QFETCH(QString, read);
+    QFETCH(int, stretchAt);
 
+    pasted = stretched(pasted, stretchAt, PastedText::Longest);
     typeAddress(0, {"01", "02", "03", "04"});
     typeAddress(4, {"05", "06", "07", "08"});
     const QStringList before = texts(0) + texts(4);
@@ -338,10 +373,12 @@ void TestWholeAddresses::timecodeNoAddressHoldsRefusedWhole()
     }
     QCOMPARE(texts(0) + texts(4), before);
     QCOMPARE(QApplication::focusWidget(), target);
-    QCOMPARE(
-        announcements.said(),
-        QStringList{QStringLiteral("Not pasted: %1 has more digits than an address field holds")
-                        .arg(read)});
+    QCOMPARE(announcements.said(),
+             QStringList{
+                 read.isEmpty()
+                     ? QStringLiteral("Not pasted: the text is too long to be an address")
+                     : QStringLiteral("Not pasted: %1 has more digits than an address field holds")
+                           .arg(read)});
     QVERIFY(answerer->seen.isEmpty());
 }
 
@@ -353,24 +390,36 @@ void TestWholeAddresses::longOffersReadInPieces_data()
     QTest::addColumn<Offer>("offer");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QStringList>("master");
+    QTest::addColumn<int>("stretchAt"); // a character of pasted standing more times
+    QTest::addColumn<qlonglong>("times");
 
     const QString blanks(4095, u' ');
     const QStringList filled = {"01", "02", "03", "04"};
     for (const auto &[name, offer] :
          {std::pair{"text", Offer::Text}, {"UTF-8", Offer::Utf8Bytes}}) {
         QTest::addRow("%s, digits", name)
-            << offer << QString(1 << 20, u'7') << QStringList{"00", "77", "00", "00"};
+            << offer << QString(1 << 20, u'7') << QStringList{"00", "77", "00", "00"} << -1
+            << qlonglong(0);
         QTest::addRow("%s, a digit across the piece boundary", name)
             << offer << blanks + QString::fromUcs4(U"\U0001D7CF\u0663") + blanks
-            << QStringList{"00", "13", "00", "00"};
+            << QStringList{"00", "13", "00", "00"} << -1 << qlonglong(0);
         QTest::addRow("%s, a timecode among many blanks", name)
             << offer << QString(100000, QChar(0xA0)) + "01:02:03:04" + QString(100000, u'\n')
-            << filled;
+            << filled << -1 << qlonglong(0);
         QTest::addRow("%s, a timecode across the piece boundary", name)
-            << offer << QString(4090, u' ') + "01:02:03:04" << filled;
+            << offer << QString(4090, u' ') + "01:02:03:04" << filled << -1 << qlonglong(0);
         QTest::addRow("%s, a timecode then much more", name)
             << offer << "01:02:03:04 " + QString(1 << 20, u'x')
-            << QStringList{"00", "01", "00", "00"};
+            << QStringList{"00", "01", "00", "00"} << -1 << qlonglong(0);
+        QTest::addRow("%s, a timecode and blanks to the most that is read", name)
+            << offer << "01:02:03:04\n"
+            << filled << 11 << qlonglong(PastedText::Longest - 12);
+        QTest::addRow("%s, digits to the most that is read", name)
+            << offer << "1" << QStringList{"00", "11", "00", "00"} << 0
+            << qlonglong(PastedText::Longest - 1);
+        QTest::addRow("%s, a field's text and more blanks than are read", name)
+            << offer << "7x " << QStringList{"00", "7x", "00", "00"} << 2
+            << qlonglong(PastedText::Longest);
     }
 }
 
@@ -380,7 +429,10 @@ void TestWholeAddresses::longOffersReadInPieces()
     QFETCH(Offer, offer);
     QFETCH(QString, pasted);
     QFETCH(QStringList, master);
+    QFETCH(int, stretchAt);
+    QFETCH(qlonglong, times);
 
+    pasted = stretched(pasted, stretchAt, times);
     QLineEdit *minutes = field("MasterMinutes");
     enter(minutes);
     auto *data = new QMimeData;
@@ -392,6 +444,73 @@ void TestWholeAddresses::longOffersReadInPieces()
     QTest::keyClick(minutes, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(texts(0), master);
     QCOMPARE(texts(4), Zeros);
+}
+
+void TestWholeAddresses::brokenUtf8ReadsOneWay_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("master");
+
+    const QString replaced(QChar::ReplacementCharacter);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QStringList master;
+    } offers[] = {
+        {"a timecode, a sequence cut off", "01:02:03:04\xE2\x80", {"00", "01", "00", "00"}},
+        {"a timecode, a stray byte", "01:02:03:04\xFF", {"00", "01", "00", "00"}},
+        {"a digit, a sequence cut off", "5\xE2\x80", {"00", "5" + replaced, "00", "00"}},
+        {"a broken sequence between digits",
+         "1\xF0\x9F"
+         "2",
+         {"00", "1" + replaced, "00", "00"}},
+        {"a sequence cut off where the first piece ends",
+         QByteArray(4094, ' ') + "5\xE2\x80",
+         {"00", "5" + replaced, "00", "00"}},
+        {"a timecode, whole", "01:02:03:04\xE2\x80\x8B", {"01", "02", "03", "04"}},
+    };
+    const std::pair<const char *, Route> routes[] = {{"shift+insert", Route::ShiftInsert},
+                                                     {"drop", Route::Drop}};
+    for (const auto &[routeName, route] : routes) {
+        for (const auto &offer : offers)
+            QTest::addRow("%s, %s", routeName, offer.name) << route << offer.bytes << offer.master;
+    }
+}
+
+// UTF-8 offered as bytes reads as Qt reads the same bytes offered as text: a broken
+// sequence is U+FFFD, a character like any other that is no digit.
+void TestWholeAddresses::brokenUtf8ReadsOneWay()
+{
+    QFETCH(Route, route);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, master);
+
+    QLineEdit *minutes = field("MasterMinutes");
+    for (const bool asBytes : {true, false}) {
+        // A drop inserts with nothing selected, into the room there is.
+        setFieldText(minutes, route == Route::Drop ? QString() : QStringLiteral("00"));
+        for (QLineEdit *other :
+             {field("MasterHours"), field("MasterSeconds"), field("MasterFrames")})
+            setFieldText(other, QStringLiteral("00"));
+        enter(minutes);
+        auto *data = new QMimeData;
+        if (asBytes) { // as X11 offers them, in both types
+            data->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
+            data->setData(QStringLiteral("text/plain"), bytes);
+        } else
+            data->setText(QString::fromUtf8(bytes));
+        if (route == Route::Drop) {
+            drop(minutes, data);
+            delete data;
+        } else {
+            QApplication::clipboard()->setMimeData(data);
+            QTest::keyClick(minutes, Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        QVERIFY2(texts(0) == master,
+                 qPrintable((asBytes ? "as bytes: " : "as text: ") + texts(0).join(u' ')));
+    }
+    QVERIFY(answerer->seen.isEmpty());
 }
 
 void TestWholeAddresses::copyEntries_data()

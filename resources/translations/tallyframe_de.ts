@@ -50,6 +50,10 @@ Autoren</translation>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>Nicht eingefügt: %1 hat mehr Ziffern, als ein Adressfeld fasst</translation>
     </message>
+    <message>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>Nicht eingefügt: Der Text ist zu lang für eine Adresse</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -47,6 +47,10 @@ authors</source>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -50,6 +50,10 @@ Tallyframe</translation>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>No se ha pegado: %1 tiene más dígitos de los que admite un campo de dirección</translation>
     </message>
+    <message>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>No se ha pegado: el texto es demasiado largo para ser una dirección</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -50,6 +50,10 @@ Tallyframe</translation>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>Non collé&#xa0;: %1 a plus de chiffres qu’un champ d’adresse n’en contient</translation>
     </message>
+    <message>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>Non collé : le texte est trop long pour être une adresse</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -50,6 +50,10 @@ Tallyframe</translation>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>Non incollato: %1 ha più cifre di quante ne contenga un campo dell’indirizzo</translation>
     </message>
+    <message>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>Non incollato: il testo è troppo lungo per essere un indirizzo</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -50,6 +50,10 @@ Tallyframe
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>貼り付けできません: %1 はアドレス欄の桁数を超えています</translation>
     </message>
+    <message>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>貼り付けできません: テキストがアドレスとしては長すぎます</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

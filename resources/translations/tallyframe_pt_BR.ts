@@ -50,6 +50,10 @@ Tallyframe</translation>
         <source>Not pasted: %1 has more digits than an address field holds</source>
         <translation>Não colado: %1 tem mais dígitos do que um campo de endereço comporta</translation>
     </message>
+    <message>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation>Não colado: o texto é longo demais para ser um endereço</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -6,6 +6,8 @@ address holds refused whole with the bell (heard through XKB) and a word to Orca
 offers of files or links refused by every route."""
 import os
 import subprocess
+import sys
+import threading
 import time
 import unittest
 
@@ -286,6 +288,96 @@ class SpokenRefusalTest(WholeTimecodeTestCase):
         said = [line for line in self.reader.said()[heard:] if "Not pasted" in line]
         self.assertIn("more digits than an address field holds", said[0])
         self.assertEqual(self.texts(ADDRESS[4:]), ["00"] * 4)
+
+
+class HostileOwner:
+    """Another X client owning a selection that serves it badly (hostileowner.py):
+    "silent" never answers, "huge" sends size bytes of text by INCR. It says each
+    request it is sent."""
+
+    def __init__(self, selection, behaviour, size=0, text="1"):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "hostileowner.py")
+        self.process = desktop._spawn(
+            [sys.executable, script, selection, behaviour, str(size), text], env=desktop.env,
+            stdout=subprocess.PIPE, text=True)
+        self.requests = []
+        if self.process.stdout.readline().strip() != "owned":
+            raise AssertionError(f"the {behaviour} owner could not own {selection}")
+        threading.Thread(target=self._listen, daemon=True).start()
+
+    def _listen(self):
+        for line in self.process.stdout:
+            if line.startswith("request "):
+                self.requests.append(line.split()[1])
+
+    def asked(self, target):
+        return self.requests.count(target)
+
+    def stop(self):
+        desktop.end(self.process)
+
+
+class HostileOwnerTest(WholeTimecodeTestCase):
+    """A clipboard owner that never answers, or sends a huge text, costs one request a
+    paste: the context menu asks as it opens, and its Paste pastes what was read."""
+
+    def setUp(self):
+        super().setUp()
+        self.bells = Bells(desktop)
+        self.addCleanup(self.bells.stop)
+
+    def owner(self, *args):
+        owner = HostileOwner(*args)
+        self.addCleanup(owner.stop)
+        return owner
+
+    def close_menu(self):
+        desktop.keys("Escape")
+        wait_for("the context menu to close", lambda: "tallyframe" not in visible_windows(
+            desktop, self.program.process.pid))
+
+    def test_owner_that_never_answers(self):
+        self.program.click(self.field("Master minutes"))
+        self.wait_for_focus("Master minutes")
+        owner = self.owner("CLIPBOARD", "silent")
+        self.open_context_menu()
+        self.assertEqual(owner.requests, ["TARGETS"])  # the one request, unanswered
+        self.close_menu()
+        desktop.keys("shift+Insert")
+        wait_for("the paste to ask the owner", lambda: len(owner.requests) == 2)
+        self.assertEqual(self.texts(ADDRESS), ["00"] * 8)  # read once the paste is over
+        self.assertEqual(owner.requests, ["TARGETS"] * 2)
+        primary = self.owner("PRIMARY", "silent")
+        self.program.click(self.field("Slave frames"), 2)
+        wait_for("the middle button to ask the owner", lambda: primary.requests)
+        self.assertEqual(self.texts(ADDRESS), ["00"] * 8)
+        self.assertEqual(primary.requests, ["TARGETS"])
+        self.paste_into("Slave seconds", "12")  # the clipboard of a program that answers
+        self.wait_for_texts(["Slave seconds"], ["12"])
+
+    def test_huge_offer(self):
+        """17 MiB of digits: more than is read, and still the start of a timecode's hours,
+        so refused whole with the bell, by every route; the text is sent once a paste."""
+        self.program.click(self.field("Slave hours"))
+        self.wait_for_focus("Slave hours")
+        owner = self.owner("CLIPBOARD", "huge", 17 << 20, "1")
+        rung = self.bells.rung()
+        desktop.keys("shift+Insert")
+        wait_for("the bell", lambda: self.bells.rung() > rung)
+        self.assertEqual(owner.asked("UTF8_STRING"), 1)
+        self.open_context_menu()
+        self.assertEqual(owner.asked("UTF8_STRING"), 2)
+        rung = self.bells.rung()
+        desktop.keys("p")
+        wait_for("the bell", lambda: self.bells.rung() > rung)
+        self.assertEqual(owner.asked("UTF8_STRING"), 2)
+        primary = self.owner("PRIMARY", "huge", 17 << 20, "1")
+        rung = self.bells.rung()
+        self.program.click(self.field("Slave hours"), 2)
+        wait_for("the bell", lambda: self.bells.rung() > rung)
+        self.assertEqual(primary.asked("UTF8_STRING"), 1)
+        self.assertEqual(self.texts(ADDRESS), ["00"] * 8)
+        self.assertEqual(self.warning_box(), [])
 
 
 class FilesAndLinksTest(WholeTimecodeTestCase):

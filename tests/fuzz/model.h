@@ -9,7 +9,10 @@
 #include <QAccessible>
 #include <QChar>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -24,21 +27,29 @@ struct Character {
     char32_t code;
 };
 
-inline QList<Character> charactersOf(QStringView text)
+// Calls take(character) for each character of text, in order, until it gives false.
+template <typename Take> void eachCharacter(QStringView text, Take take)
 {
-    QList<Character> characters;
     int i = 0;
     while (i < text.size()) {
         const char16_t unit = text[i].unicode();
+        Character c{i, 1, unit};
         if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text[i + 1].unicode())) {
-            characters.append({i, 2, QChar::surrogateToUcs4(unit, text[i + 1].unicode())});
-            i += 2;
-        } else {
-            characters.append({i, 1, unit});
-            i += 1;
-        }
+            QChar::isLowSurrogate(text[i + 1].unicode()))
+            c = {i, 2, QChar::surrogateToUcs4(unit, text[i + 1].unicode())};
+        if (!take(c))
+            return;
+        i += c.length;
     }
+}
+
+inline QList<Character> charactersOf(QStringView text)
+{
+    QList<Character> characters;
+    eachCharacter(text, [&](const Character &c) {
+        characters.append(c);
+        return true;
+    });
     return characters;
 }
 
@@ -155,10 +166,97 @@ inline QList<std::pair<int, QString>> kept(QStringView text)
 inline QString pastable(QStringView text, qsizetype room)
 {
     QString result;
-    for (const auto &[start, shown] : kept(text)) {
+    eachCharacter(text, [&](const Character &c) {
+        if (dropped(c.code))
+            return true;
+        const QString shown = held(c.code);
         if (result.size() + shown.size() > room)
-            break;
+            return false;
         result += shown;
+        return true;
+    });
+    return result;
+}
+
+// ---- What a paste is: text for the field, a whole address, or a timecode refused ----
+
+// Only the first 2^24 UTF-16 units of an offer are read; a timecode is named by at most
+// 40 characters.
+inline constexpr qsizetype Longest = qsizetype(1) << 24;
+inline constexpr std::size_t LongestNamed = 40;
+
+enum class Kind { Field, WholeAddress, OversizedTimecode };
+
+struct Reading {
+    Kind kind = Kind::Field;
+    QString field;       // for Field: what the field takes
+    QStringList address; // for WholeAddress
+    QString timecode;    // for OversizedTimecode: its name, or empty
+};
+
+// Blanks, which may stand around a whole timecode.
+inline bool blank(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return k == QChar::Other_Control || k == QChar::Separator_Space || k == QChar::Separator_Line ||
+           k == QChar::Separator_Paragraph;
+}
+
+// The text in ASCII as a timecode reads it: a blank as a space, what else draws nothing
+// left out, any script's digits as digits, full-width separators as ASCII ones, and
+// "?" for anything else.
+inline std::string asTimecode(QStringView text)
+{
+    std::string read;
+    eachCharacter(text, [&](const Character &c) {
+        if (blank(c.code))
+            read += ' ';
+        else if (dropped(c.code))
+            return true;
+        else if (QChar::category(c.code) == QChar::Number_DecimalDigit)
+            read += char('0' + QChar::digitValue(c.code));
+        else if (c.code == U':' || c.code == 0xFF1A)
+            read += ':';
+        else if (c.code == U';' || c.code == 0xFF1B)
+            read += ';';
+        else
+            read += '?';
+        return true;
+    });
+    return read;
+}
+
+inline bool matches(const std::string &text, const QRegularExpression &expression)
+{
+    return expression.match(QString::fromStdString(text)).hasMatch();
+}
+
+inline Reading reading(QStringView offer, qsizetype room)
+{
+    // A whole timecode's four groups, fitting an address or not; what may begin one.
+    static const QRegularExpression groups(QStringLiteral(R"(^\d+([:;]\d+){3}$)"));
+    static const QRegularExpression begun(
+        QStringLiteral(R"(^(\d*|(\d+[:;]){1,3}\d*|\d{8} *|\d+([:;]\d+){3} *)$)"));
+    const QStringView text = offer.first(std::min(offer.size(), Longest));
+    Reading result;
+    result.field = pastable(text, room);
+    std::string read = asTimecode(text);
+    read.erase(0, std::min(read.find_first_not_of(' '), read.size()));
+    if (offer.size() > Longest) {
+        // Could what was read still begin a whole timecode?
+        if (matches(read, begun))
+            result.kind = Kind::OversizedTimecode;
+        return result;
+    }
+    read.erase(std::min(read.find_last_not_of(' ') + 1, read.size()));
+    if (const std::optional<whole::Fields> fields = whole::parse(read)) {
+        result.kind = Kind::WholeAddress;
+        for (const std::string &field : *fields)
+            result.address << QString::fromStdString(field);
+    } else if (matches(read, groups)) {
+        result.kind = Kind::OversizedTimecode;
+        if (read.size() <= LongestNamed)
+            result.timecode = QString::fromStdString(read);
     }
     return result;
 }
