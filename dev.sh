@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-    dpkg-dev qt6-tools-dev qt6-l10n-tools)
+    dpkg-dev qt6-tools-dev qt6-l10n-tools po4a)
 RUNTIME_PACKAGES=(libqt6widgets6 qt6-qpa-plugins qt6-wayland fonts-liberation2 fonts-dejavu-core
-    qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho)
+    qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk)
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils imagemagick dbus-daemon dbus-bin at-spi2-core
     python3 python3-pyatspi python3-xlib xclip wmctrl desktop-file-utils appstream appstream-compose
     dpkg-dev file binutils lintian devscripts librsvg2-bin librsvg2-common libjxl-tools man-db python3-debian weston
@@ -31,8 +31,11 @@ usage: ./dev.sh COMMAND
   deps        install every package that building and testing need
   package     build the Debian package under build/release/
   screenshot  render the three windows to docs/*.png in a virtual X desktop
-  bench       start-up and memory against the same window in stock Qt and a bare Qt
-              window, in a virtual X display
+  bench [WHERE...] [RUNS] [OPTIONS]
+              start-up, keys, idle and memory against the same window in stock Qt
+              and a bare Qt window, on X11 (Xvfb, openbox) and Wayland (weston):
+              here, or in the trixie and testing roots; 5 runs unless told
+              (bench/README.md has the options)
   soak        resident memory of one program through a 30-minute X storm;
               --minutes M for another length, --heaptrack FILE to record every
               allocation (bench/heapgrowth.py shows what grew between two times)
@@ -199,11 +202,35 @@ screenshot)
     (cd tests && /usr/bin/python3 -m e2e.screenshot "$here/build/release/app/tallyframe" "$here/docs")
     ;;
 bench)
-    install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" xvfb xauth binutils python3 \
-        fontconfig dpkg
-    ensure_known_to_apt fonts-noto-core fonts-noto-cjk
-    build release
-    python3 bench/run.py build/release "${@:2}"
+    shift
+    # bench [WHERE...] [RUNS] [run.py's options]: here unless told, trixie and testing in their roots
+    wheres=()
+    while [ $# -gt 0 ] && [[ " here trixie testing " == *" $1 "* ]]; do
+        wheres+=("$1")
+        shift
+    done
+    [ ${#wheres[@]} -gt 0 ] || wheres=(here)
+    for where in "${wheres[@]}"; do
+        if [ "$where" = here ]; then
+            bench_packages=(xvfb xauth x11-utils openbox dbus-daemon dbus-bin weston binutils python3
+                fontconfig dpkg libxcb-damage0-dev libxcb-xtest0-dev)
+            install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${bench_packages[@]}"
+            case " $* " in *" --noto "*) ensure_known_to_apt fonts-noto-core fonts-noto-cjk ;; esac
+            build release tallyframe floor baseline startwatch
+            python3 bench/run.py build/release --qt "$(qt_version)" "$@"
+        else
+            echo "== the bench in the Debian $where root"
+            in_root make "$where"
+            in_root run "$where" ./dev.sh bench-in-root "$where" "$@"
+            # The root works in a copy of this checkout; its results come back here.
+            cp "$(in_root path "$where")/src/$(basename "$PWD")/bench/results/$where.json" bench/results/
+        fi
+    done
+    ;;
+bench-in-root)
+    where=$2
+    shift 2
+    exec ./dev.sh bench here --release "$where" "$@"
     ;;
 soak)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"

@@ -83,6 +83,9 @@ void install()
         QCoreApplication::installTranslator(program);
     }
     const QString language = program ? program->language() : english->language();
+    // The command line answers through these catalogues before any font can be asked for.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        fonts::setTextLanguage(QLocale(language));
     auto *qt = new DrawnWords(QCoreApplication::instance());
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Baseline"));
     window.menuBar()->addMenu(QStringLiteral("&Options"))->addAction(QStringLiteral("&About"));
-    window.setCentralWidget(new QLineEdit(&window));
+    window.setCentralWidget(new QLineEdit(QStringLiteral("00"), &window));
     window.resize(290, 327);
     window.show();
     return QApplication::exec();

@@ -4,6 +4,7 @@
 
 #include "contextmenukey.h"
 #include "pastedtext.h"
+#include "standardentries.h"
 #include "timecodeclipboard.h"
 
 #include <QApplication>
@@ -275,19 +276,18 @@ constexpr char QtPasteEntry[] = "&Paste";
 // names instead the keys that do work in the field, or none.
 void nameWorkingKeys(QMenu &menu)
 {
+    for (QAction *action : menu.actions())
+        action->setText(action->text().section(u'\t', 0, 0));
     const struct {
-        const char *entry;
+        StandardEntry entry;
         QKeyCombination key;
-    } working[] = {{"Cu&t", Qt::SHIFT | Qt::Key_Delete},
-                   {"&Copy", Qt::CTRL | Qt::Key_Insert},
-                   {QtPasteEntry, Qt::SHIFT | Qt::Key_Insert}};
-    for (QAction *action : menu.actions()) {
-        QString text = action->text().section(u'\t', 0, 0);
-        for (const auto &[entry, key] : working) {
-            if (text == QLineEdit::tr(entry))
-                text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
-        }
-        action->setText(text);
+    } working[] = {{StandardEntry::Cut, Qt::SHIFT | Qt::Key_Delete},
+                   {StandardEntry::Copy, Qt::CTRL | Qt::Key_Insert},
+                   {StandardEntry::Paste, Qt::SHIFT | Qt::Key_Insert}};
+    for (const auto &[entry, key] : working) {
+        if (QAction *action = standardEntry(menu, entry))
+            action->setText(action->text() + u'\t' +
+                            QKeySequence(key).toString(QKeySequence::NativeText));
     }
 }
 
@@ -372,7 +372,7 @@ void AddressField::contextMenuEvent(QContextMenuEvent *event)
         connect(copy, &QAction::triggered, this, &AddressField::copyAddress);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUpContextMenu(menu, event->globalPos());
 }
 
 void AddressField::dragEnterEvent(QDragEnterEvent *event)

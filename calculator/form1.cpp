@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include <algorithm>
+
 using namespace form1;
 
 namespace {
@@ -75,6 +77,15 @@ QString nativeText(QKeyCombination key)
 void sizeToText(QLabel *label)
 {
     label->resize(label->sizeHint());
+}
+
+// A row caption is as wide as its text but no higher than its place: a font whose lines
+// stand taller (the Chinese and Korean fonts', some five pixels) is centred in it, its
+// letters still inside, and the caption stays clear of the fields under it.
+void sizeCaptionToText(QLabel *label)
+{
+    const QSize text = label->sizeHint();
+    label->resize(text.width(), std::min(text.height(), label->height()));
 }
 
 // The fields' font and colours come from Frame1, set once for all twelve.
@@ -162,7 +173,7 @@ void Form1::buildLabels(QWidget *frame)
     const QFont captionFont = fontOf(CaptionFont);
     for (const LabelRow &row : RowCaptions) {
         QLabel *label = addLabel(frame, row, captionFont, Qt::AlignCenter, true);
-        sizeToText(label);
+        sizeCaptionToText(label);
         if (qstrcmp(row.name, "Label1") == 0)
             offsetCaption_ = label;
     }

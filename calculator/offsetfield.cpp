@@ -45,7 +45,7 @@ void OffsetField::contextMenuEvent(QContextMenuEvent *event)
     connect(addCopyEntry(menu, tr("Copy &Offset")), &QAction::triggered, this,
             &OffsetField::copyOffsetRequested);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    popUpContextMenu(menu, event->globalPos());
 }
 
 // The width the text is laid out in: the style's contents rectangle less the margins.

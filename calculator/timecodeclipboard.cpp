@@ -2,13 +2,12 @@
 
 #include "timecodeclipboard.h"
 
+#include "standardentries.h"
 #include "wholetimecode.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMenu>
-#include <algorithm>
 
 namespace {
 
@@ -38,17 +37,12 @@ std::optional<QString> addressTimecode(const QStringList &fields)
 
 QAction *addCopyEntry(QMenu *menu, const QString &text)
 {
-    // The line edit's own entry, in Qt's words, which Qt's catalogue translates.
-    static constexpr char QtCopyEntry[] = "&Copy";
     const QList<QAction *> actions = menu->actions();
-    auto copy = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
-        return action->objectName() == QLatin1String("edit-copy") ||
-               action->text().startsWith(QLineEdit::tr(QtCopyEntry));
-    });
+    const qsizetype copy = actions.indexOf(standardEntry(*menu, StandardEntry::Copy));
     auto *entry = new QAction(text, menu);
-    if (copy == actions.end() || copy + 1 == actions.end())
+    if (copy < 0 || copy + 1 == actions.size())
         menu->addAction(entry);
     else
-        menu->insertAction(*(copy + 1), entry);
+        menu->insertAction(actions[copy + 1], entry);
     return entry;
 }

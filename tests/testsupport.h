@@ -174,12 +174,20 @@ inline bool withContextMenu(QLineEdit *target, const std::function<void(QMenu *)
 }
 
 // The entries of target's context menu; none if it does not open.
+// An entry as its menu draws it: its text, and after a tab its key.
+inline QString drawnText(const QAction *action)
+{
+    if (action->shortcut().isEmpty())
+        return action->text();
+    return action->text() + u'\t' + action->shortcut().toString(QKeySequence::NativeText);
+}
+
 inline QStringList contextMenuTexts(QLineEdit *target)
 {
     QStringList texts;
     withContextMenu(target, [&](QMenu *menu) {
         for (QAction *action : menu->actions())
-            texts << action->text();
+            texts << drawnText(action);
     });
     return texts;
 }

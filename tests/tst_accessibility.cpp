@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 using textsegments::Segment;
 
@@ -107,7 +108,12 @@ class TestAccessibility : public CalculatorTest {
 private slots:
     void segments_data();
     void segments();
+    void oneLine_data();
+    void oneLine();
+    void secondaryWindowsAreDescribedByTheirTexts_data();
+    void secondaryWindowsAreDescribedByTheirTexts();
     void everyTextAnswersEveryBoundary();
+    void contextMenuEntriesNamedApartFromTheirKeys();
     void figurePressActionFiguresLikeTheMouse();
     void offsetFieldsRefuseEdits();
     void addressFieldEditsFollowThePasteRules_data();
@@ -197,6 +203,85 @@ void TestAccessibility::segments()
 // Every line edit and label of the three windows answers every question, and each
 // answer is a true segment: the text it names, holding the offset, the one before
 // ending where that one starts, the one after starting where it ends.
+// A text drawn over several lines, as it reads on one.
+void TestAccessibility::oneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("words") << QStringLiteral("2026\nThe\nTallyframe\nauthors")
+                           << QStringLiteral("2026 The Tallyframe authors");
+    QTest::newRow("hyphen kept") << QStringLiteral("2026\nDie\nTallyframe-\nAutoren")
+                                 << QStringLiteral("2026 Die Tallyframe-Autoren");
+    QTest::newRow("soft hyphen") << QStringLiteral("Tally\u00ADframe\u00AD\nAutoren")
+                                 << QStringLiteral("Tally\u00ADframeAutoren");
+    QTest::newRow("japanese") << QStringLiteral("2026\nTallyframe\n作者\n一同")
+                              << QStringLiteral("2026 Tallyframe作者一同");
+    QTest::newRow("crlf and separator")
+        << QStringLiteral("a\r\nb\u2028c\rd") << QStringLiteral("a b c d");
+    QTest::newRow("one line") << QStringLiteral("See the README")
+                              << QStringLiteral("See the README");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestAccessibility::oneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+    QCOMPARE(textsegments::oneLine(text), line);
+}
+
+// A screen reader reads a secondary window's description as it opens: its texts in
+// the window's order, each whole and once, and each text a description of the window.
+void TestAccessibility::secondaryWindowsAreDescribedByTheirTexts_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("instructions")
+        << QByteArray("Instructions") << QByteArray("frmInstructions")
+        << QStringLiteral("1. Enter Master Time Code Address. Tab between fields 2. Enter Slave "
+                          "Time Code Address. Tab between fields 3. Click \"Figure\" If you make "
+                          "a mistake, click \"Reset\" and start over.");
+    QTest::newRow("about") << QByteArray("About") << QByteArray("frmAboutBox")
+                           << QStringLiteral(
+                                  "Copyright 2026 The Tallyframe authors See the README");
+}
+
+void TestAccessibility::secondaryWindowsAreDescribedByTheirTexts()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    QFETCH(QString, description);
+    form->findChild<QAction *>(entry)->trigger();
+    QWidget *opened = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(window))
+            opened = top;
+    }
+    QVERIFY(opened);
+    QAccessibleInterface *accessible = accessibleOf(opened);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    int texts = 0;
+    for (QLabel *label : opened->findChildren<QLabel *>()) {
+        const auto relations = accessibleOf(label)->relations();
+        if (!label->pixmap().isNull()) {
+            QVERIFY(relations.isEmpty());
+            continue;
+        }
+        ++texts;
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.first().first, accessible);
+        QVERIFY(!accessibleOf(label)->text(QAccessible::Name).contains(u'\n'));
+    }
+    QVERIFY(texts >= 3);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(accessible->relations(QAccessible::DescriptionFor).size(), texts);
+#else
+    QVERIFY(accessible->relations().isEmpty()); // its caption stays its name
+#endif
+}
+
 void TestAccessibility::everyTextAnswersEveryBoundary()
 {
     form->findChild<QAction *>("Instructions")->trigger();
@@ -268,6 +353,30 @@ void TestAccessibility::everyTextAnswersEveryBoundary()
 
 // The Press action does what a press and release of the mouse do: the caption turns
 // red and the offset is written. Space and Enter on Figure still do nothing.
+// Each entry of a field's context menu is named by its words alone, its key (or its
+// access key) given apart.
+void TestAccessibility::contextMenuEntriesNamedApartFromTheirKeys()
+{
+    QLineEdit *hours = field("MasterHours");
+    hours->setFocus();
+    hours->selectAll();
+    QStringList entries;
+    QVERIFY(withContextMenu(hours, [&](QMenu *menu) {
+        QAccessibleInterface *accessible = accessibleOf(menu);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface *entry = accessible->child(i);
+            const QString name = entry->text(QAccessible::Name);
+            if (name.isEmpty())
+                continue; // a separator
+            QVERIFY2(!name.contains(u'\t'), qPrintable(name));
+            entries << name + u'=' + entry->text(QAccessible::Accelerator);
+        }
+    }));
+    QCOMPARE(entries,
+             (QStringList{"Undo=Alt+U", "Redo=Alt+R", "Cut=Shift+Del", "Copy=Ctrl+Ins",
+                          "Copy Address=Alt+A", "Paste=Shift+Ins", "Delete=", "Select All="}));
+}
+
 void TestAccessibility::figurePressActionFiguresLikeTheMouse()
 {
     setFieldText(field("MasterMinutes"), QStringLiteral("31"));

@@ -474,7 +474,7 @@ void TestAddressFields::keysOpenTheContextMenuAtTheCaret()
         QVERIFY(menu);
         QStringList texts;
         for (const QAction *action : menu->actions())
-            texts << action->text();
+            texts << drawnText(action);
         QVERIFY2(texts.contains(entry), qPrintable(texts.join(u'|')));
         QCOMPARE(menu->pos(), at);
         QTest::keyClick(menu, Qt::Key_Escape);

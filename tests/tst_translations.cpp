@@ -14,9 +14,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QHash>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -44,6 +44,8 @@ private slots:
     void everyControlShowsItsText_data();
     void everyControlShowsItsText();
     void noTextTooSmall();
+    void fallbackInTheLanguagesFont_data();
+    void fallbackInTheLanguagesFont();
 
 private:
     QString catalogue(const char *context, const char *source, int n = -1) const;
@@ -67,7 +69,11 @@ void TestTranslations::initTestCase()
     assembly::setUp();
     // The scripts the languages are written in besides Latin, which every font has.
     const QHash<QLocale::Script, QFontDatabase::WritingSystem> scripts = {
-        {QLocale::JapaneseScript, QFontDatabase::Japanese}};
+        {QLocale::JapaneseScript, QFontDatabase::Japanese},
+        {QLocale::SimplifiedHanScript, QFontDatabase::SimplifiedChinese},
+        {QLocale::TraditionalHanScript, QFontDatabase::TraditionalChinese},
+        {QLocale::KoreanScript, QFontDatabase::Korean},
+        {QLocale::CyrillicScript, QFontDatabase::Cyrillic}};
     const auto script = scripts.constFind(QLocale(expected).script());
     if (script != scripts.constEnd())
         scriptInstalled = !QFontDatabase::families(*script).isEmpty();
@@ -123,7 +129,13 @@ void TestTranslations::spokenOffsetAndWarningInTheLanguage()
         {"fr", {"1 heure 0 minute 5 secondes 2 images", "2 heures 1 minute 1 seconde 1 image"}},
         {"it", {"1 ora 0 minuti 5 secondi 2 fotogrammi", "2 ore 1 minuto 1 secondo 1 fotogramma"}},
         {"ja", {"1時間0分5秒2フレーム", "2時間1分1秒1フレーム"}},
+        {"ko", {"1시간 0분 5초 2프레임", "2시간 1분 1초 1프레임"}},
+        {"nl", {"1 uur 0 minuten 5 seconden 2 frames", "2 uur 1 minuut 1 seconde 1 frame"}},
+        {"pl", {"1 godzina 0 minut 5 sekund 2 klatki", "2 godziny 1 minuta 1 sekunda 1 klatka"}},
         {"pt_BR", {"1 hora 0 minuto 5 segundos 2 quadros", "2 horas 1 minuto 1 segundo 1 quadro"}},
+        {"ru", {"1 час 0 минут 5 секунд 2 кадра", "2 часа 1 минута 1 секунда 1 кадр"}},
+        {"zh_CN", {"1 小时 0 分钟 5 秒 2 帧", "2 小时 1 分钟 1 秒 1 帧"}},
+        {"zh_TW", {"1 小時 0 分鐘 5 秒 2 影格", "2 小時 1 分鐘 1 秒 1 影格"}},
     };
     QVERIFY2(spoken.contains(expected), qPrintable("no spoken offset of " + expected + " here"));
     // Figured from the master address alone, the slave's all zeros.
@@ -356,6 +368,11 @@ void TestTranslations::everyControlShowsItsText_data()
     everyTextShowsWhole_data();
 }
 
+void TestTranslations::fallbackInTheLanguagesFont_data()
+{
+    everyTextShowsWhole_data();
+}
+
 namespace {
 
 // One text as a control draws it: where, in which font, on the control's picture.
@@ -445,6 +462,42 @@ QString missingGlyphs(const QString &text, const QFont &font)
     }
     return missing.isEmpty() ? QString()
                              : QStringLiteral("missing glyphs in %1").arg(missing.join(u','));
+}
+
+// The writing system of the language's script, as fonts tell what they cover.
+QFontDatabase::WritingSystem writingSystem(const QLocale &language)
+{
+    switch (language.script()) {
+    case QLocale::SimplifiedHanScript:
+        return QFontDatabase::SimplifiedChinese;
+    case QLocale::TraditionalHanScript:
+        return QFontDatabase::TraditionalChinese;
+    case QLocale::JapaneseScript:
+        return QFontDatabase::Japanese;
+    case QLocale::KoreanScript:
+        return QFontDatabase::Korean;
+    case QLocale::CyrillicScript:
+        return QFontDatabase::Cyrillic;
+    default:
+        return QFontDatabase::Latin;
+    }
+}
+
+// The family that draws each character of a text in a font, as Qt lays it out.
+QStringList drawingFamilies(const QString &text, const QFont &font)
+{
+    QStringList families;
+    for (const QChar character : text) {
+        if (character.isSpace() || character.isSurrogate())
+            continue;
+        QTextLayout layout(QString(character), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        families << (runs.isEmpty() ? QString() : runs.front().rawFont().familyName());
+    }
+    return families;
 }
 
 } // namespace
@@ -556,6 +609,55 @@ void TestTranslations::noTextTooSmall()
                             .arg(inEnglishPoints);
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+// What a control's own family cannot draw comes from one family that draws the language,
+// not from whichever fontconfig picks by the desktop's locale: Chinese in the language's
+// own forms of the Han characters (Noto's faces of them, where the fonts the package
+// recommends are installed), never in a Japanese font's mixed with another's.
+void TestTranslations::fallbackInTheLanguagesFont()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, window);
+    const QFontDatabase::WritingSystem system = writingSystem(QLocale(expected));
+    if (QFontDatabase::families(system).isEmpty())
+        QSKIP("no font of the language's writing system is installed");
+    const QHash<QString, QStringList> ownForms = {
+        {"zh_CN", {"Noto Sans CJK SC", "Noto Serif CJK SC"}},
+        {"zh_TW", {"Noto Sans CJK TC", "Noto Serif CJK TC"}},
+    };
+    QStringList expectedFamilies = ownForms.value(expected);
+    if (!QFontDatabase::families().contains(expectedFamilies.value(0)))
+        expectedFamilies.clear();
+    QWidget *opened = open(entry.constData(), window.constData());
+    QVERIFY(opened);
+    QList<std::pair<QString, QFont>> texts;
+    for (const QLabel *label : opened->findChildren<QLabel *>())
+        texts.append({label->text(), label->font()});
+    for (const QPushButton *button : opened->findChildren<QPushButton *>())
+        texts.append({button->text(), button->font()});
+    if (opened == form) {
+        for (const QAction *action : form->menuBar()->actions())
+            texts.append({action->text(), form->menuBar()->font()});
+    }
+    QStringList problems;
+    int fallenBack = 0;
+    for (const auto &[text, font] : texts) {
+        QStringList others = drawingFamilies(text, font);
+        others.removeAll(QFontInfo(font).family());
+        others.removeDuplicates();
+        fallenBack += others.isEmpty() ? 0 : 1;
+        if (others.size() > 1 ||
+            (others.size() == 1 &&
+             (!QFontDatabase::writingSystems(others.front()).contains(system) ||
+              (!expectedFamilies.isEmpty() && !expectedFamilies.contains(others.front())))))
+            problems << QStringLiteral("\"%1\" in %2 and %3")
+                            .arg(text, QFontInfo(font).family(), others.join(QStringLiteral(", ")));
+    }
+    QVERIFY(!texts.isEmpty());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    if (fallenBack == 0)
+        qInfo("every text in its control's own family");
 }
 
 QTEST_MAIN(TestTranslations)

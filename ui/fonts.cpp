@@ -62,6 +62,23 @@ QString installedFamily(const QString &family)
     return choice;
 }
 
+// The family that draws the Han characters in the forms of the language the texts are
+// in. Qt takes the font for them from fontconfig by the desktop's locale, which need
+// not be the program's language: under an English locale a Chinese text came out in a
+// Japanese font's forms, in another font for the characters that one lacks. Empty for
+// a language whose Han characters the locale's font may draw, or where no font of
+// them is installed.
+QString &hanSerif()
+{
+    static QString family;
+    return family;
+}
+QString &hanSans()
+{
+    static QString family;
+    return family;
+}
+
 // The pieces of text between the places where a line may break: after spaces and
 // hyphens, and between most characters of Chinese and Japanese, which have no spaces.
 QStringList unbreakable(const QString &text)
@@ -90,13 +107,47 @@ bool drawable(const QString &text)
     });
 }
 
+void setTextLanguage(const QLocale &language)
+{
+    static const struct {
+        QLocale::Script script;
+        const char *serif;
+        const char *sans;
+    } hanFamilies[] = {
+        {QLocale::SimplifiedHanScript, "Noto Serif CJK SC", "Noto Sans CJK SC"},
+        {QLocale::TraditionalHanScript, "Noto Serif CJK TC", "Noto Sans CJK TC"},
+    };
+    hanSerif().clear();
+    hanSans().clear();
+    const auto found =
+        std::find_if(std::begin(hanFamilies), std::end(hanFamilies),
+                     [&](const auto &han) { return han.script == language.script(); });
+    if (found == std::end(hanFamilies))
+        return;
+    const QStringList installed = QFontDatabase::families();
+    if (isInstalled(installed, QLatin1String(found->serif)))
+        hanSerif() = QLatin1String(found->serif);
+    if (isInstalled(installed, QLatin1String(found->sans)))
+        hanSans() = QLatin1String(found->sans);
+    // Qt's own controls too: the menus, the context menus, the warning box.
+    if (!hanSans().isEmpty()) {
+        QFont application = QGuiApplication::font();
+        application.setFamilies({QFontInfo(application).family(), hanSans()});
+        QGuiApplication::setFont(application);
+    }
+}
+
 QFont font(const QString &family, double points, bool bold)
 {
     QFont f(installedFamily(family));
+    // The Han characters from the language's own font, before any fontconfig would add.
+    const bool serif = family == QLatin1String(TimesNewRoman);
+    if (const QString &han = serif ? hanSerif() : hanSans(); !han.isEmpty())
+        f.setFamilies({f.family(), han});
     f.setPixelSize(
         static_cast<int>(std::lround(points * layout::TwipsPerPoint / layout::TwipsPerPixel)));
     f.setBold(bold);
-    f.setStyleHint(family == QLatin1String(TimesNewRoman) ? QFont::Serif : QFont::SansSerif);
+    f.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     return f;
 }
 

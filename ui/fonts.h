@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 
 #include <functional>
 
@@ -20,6 +21,11 @@ inline constexpr char MsSansSerif[] = "MS Sans Serif";
 // for every character of text that is drawn at all. Where none has one, Qt draws the
 // first font's missing-glyph sign, an empty box or, in Liberation Serif, nothing.
 bool drawable(const QString &text);
+// The language the windows' texts are in, told before any window is built. Chinese
+// texts, in the windows and in Qt's own controls, are drawn in that language's own
+// forms of the Han characters, where a font of them is installed, whatever language
+// the desktop's locale names.
+void setTextLanguage(const QLocale &language);
 
 // A font sized in points as if at 96 dots per inch, so that text keeps its size
 // relative to the twip layout whatever the screen's logical DPI is.

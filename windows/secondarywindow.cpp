@@ -2,6 +2,8 @@
 
 #include "secondarywindow.h"
 
+#include "accessibility.h"
+
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -11,6 +13,8 @@ SecondaryWindow::SecondaryWindow(Qt::WindowFlags titleBarHints)
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt leaves tool windows out of the last-window-closed count unless asked.
     setAttribute(Qt::WA_QuitOnClose);
+    // Read whole by a screen reader as it opens, as a message box is.
+    accessibility::presentAsDialog(this);
 }
 
 void SecondaryWindow::setOwner(QWidget *owner)

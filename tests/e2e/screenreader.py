@@ -98,7 +98,9 @@ class ScreenReader:
     daemon and a speech-dispatcher of its own (SpeechServer); what it says is read
     from its debug log."""
 
-    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'", re.DOTALL)
+    # An utterance runs to the quote before its voice ("{'established': ...}"), and may
+    # hold quotes of its own ("Mode d'emploi").
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= ?\[?\{|$)", re.DOTALL | re.MULTILINE)
 
     def __init__(self, desktop):
         self.desktop = desktop

@@ -13,6 +13,10 @@ Each burst's events come from its own generator, seeded by the seed and the burs
 index, so a failing burst is replayed exactly with --seed S --first K --last K (from
 a freshly started program), or with the bursts before it by --first 0 --last K.
 
+With --screen-reader, Orca runs on the desktop throughout, listening to the keyboard as
+a blind user's does: Qt's accessibility bridge then holds every key until Orca has
+answered, and Orca's ending is a failure too.
+
 Resident memory is sampled once a second. The rule: within one run of the program
 lasting at least a minute, the highest sample of the last third of its life may
 exceed the highest sample of its middle third by at most 64 MiB plus 10 %, and no
@@ -39,6 +43,7 @@ from Xlib.ext import xtest
 from .calculator import ADDRESS, OFFSET
 from .desktop import Desktop
 from .offsetmodel import expected_offset
+from .screenreader import ScreenReader
 from .selections import own_selection
 from .waiting import DesktopError, wait_for
 from .x11 import visible_windows
@@ -197,8 +202,9 @@ MENU_PACE = 0.1
 
 
 class Storm:
-    def __init__(self, desktop, executable, seed, log=print, env=None):
+    def __init__(self, desktop, executable, seed, log=print, env=None, reader=None):
         self.desktop = desktop
+        self.reader = reader  # the screen reader that listens throughout, if any
         self.executable = executable
         self.env = env  # added to the program's environment
         self.seed = seed
@@ -271,9 +277,12 @@ class Storm:
         raise StormFailure(
             f"seed {self.seed}, burst {self.burst_index}: {what}\n"
             f"  replay: cd {tests} && {sys.executable} -m e2e.storm_x11 --executable"
-            f" {executable} --seed {self.seed}"
+            f" {executable} --seed {self.seed}{self.replay_options()}"
             f" --first {self.burst_index} --last {self.burst_index}\n"
             f"  the burst's actions:\n    {events}")
+
+    def replay_options(self):
+        return " --screen-reader" if self.reader else ""
 
     # -- where things are ------------------------------------------------------------
 
@@ -585,6 +594,8 @@ class Storm:
     def check(self):
         if not self.program.running():
             self._ended()
+        if self.reader and self.reader.process.poll() is not None:
+            self.fail(f"the screen reader ended: {self.desktop.report('orca')}")
         report = self.sanitizer_output()
         if report:
             self.fail(f"the sanitizers reported:\n{report}")
@@ -668,15 +679,20 @@ def main():
     parser.add_argument("--last", type=int, default=10**9, help="the last burst")
     parser.add_argument("--events", type=int, help="stop after a burst once this many X"
                         " events have been sent")
+    parser.add_argument("--screen-reader", action="store_true",
+                        help="with Orca listening to the keyboard throughout")
     parser.add_argument("--executable", default=os.environ.get("TALLYFRAME", "tallyframe"))
     args = parser.parse_args()
     if args.events is None and args.last == 10**9:
         parser.error("give --events or --last")
     if "ASAN_OPTIONS" in os.environ:  # see the memory rule above
         os.environ["ASAN_OPTIONS"] += ":quarantine_size_mb=16"
+        if args.screen_reader:  # the leak rule of Qt's bridge names a frame past Qt's own
+            os.environ["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
     started = time.monotonic()
     with Desktop() as desktop:
-        storm = Storm(desktop, args.executable, args.seed)
+        reader = ScreenReader(desktop) if args.screen_reader else None
+        storm = Storm(desktop, args.executable, args.seed, reader=reader)
         try:
             bursts = storm.run(args.first, args.last, args.events)
         except StormFailure as failure:
@@ -684,8 +700,8 @@ def main():
             return 1
         except Exception as error:  # a desktop or accessibility failure mid-burst
             print(f"seed {args.seed}, burst {storm.burst_index}: {error!r}\n  replay: "
-                  f"--seed {args.seed} --first {storm.burst_index} --last {storm.burst_index}",
-                  file=sys.stderr)
+                  f"--seed {args.seed}{storm.replay_options()} --first {storm.burst_index}"
+                  f" --last {storm.burst_index}", file=sys.stderr)
             raise
     print(f"seed {args.seed}: {bursts} bursts, {storm.input.events} X events,"
           f" {storm.starts} program starts, {storm.checks} offset checks,"

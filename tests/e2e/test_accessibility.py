@@ -200,5 +200,39 @@ class JapaneseSpokenOffsetTest(SpokenOffsetTest):
     }
 
 
+# The same on the desktops of the other languages, each unit in the form its number asks
+# for: Russian takes one form for 31 (минута), another for 34 and 22 (секунды, кадра) and
+# a third for 0 (часов); Polish the form of 0 for 31 too (minut), that of 34 and 22 for
+# them (sekundy, klatki); Chinese and Korean have one form.
+SPOKEN = {
+    "ko": ("마스터 시", "슬레이브 프레임", "오프셋 시", "오프셋 분", "오프셋 초", "오프셋 프레임", "계산",
+           "초기화", "0시간 31분 34초 22프레임", "0시간 0분 0초 0프레임", "오프셋 초기화됨"),
+    "nl": ("Masteruren", "Slaveframes", "Offseturen", "Offsetminuten", "Offsetseconden",
+           "Offsetframes", "Bereken", "Reset", "0 uur 31 minuten 34 seconden 22 frames",
+           "0 uur 0 minuten 0 seconden 0 frames", "offset op nul gezet"),
+    "pl": ("Godziny master", "Klatki slave", "Godziny przesunięcia", "Minuty przesunięcia",
+           "Sekundy przesunięcia", "Klatki przesunięcia", "Oblicz", "Zeruj",
+           "0 godzin 31 minut 34 sekundy 22 klatki", "0 godzin 0 minut 0 sekund 0 klatek",
+           "przesunięcie wyzerowane"),
+    "ru": ("Часы ведущего", "Кадры ведомого", "Часы смещения", "Минуты смещения",
+           "Секунды смещения", "Кадры смещения", "Расчёт", "Сброс",
+           "0 часов 31 минута 34 секунды 22 кадра", "0 часов 0 минут 0 секунд 0 кадров",
+           "смещение сброшено"),
+    "zh_CN": ("主机小时", "从机帧", "偏移量小时", "偏移量分钟", "偏移量秒", "偏移量帧", "计算", "清零",
+              "0 小时 31 分钟 34 秒 22 帧", "0 小时 0 分钟 0 秒 0 帧", "偏移量已清零"),
+    "zh_TW": ("主機小時", "從機影格", "偏移量小時", "偏移量分鐘", "偏移量秒", "偏移量影格", "計算",
+              "歸零", "0 小時 31 分鐘 34 秒 22 影格", "0 小時 0 分鐘 0 秒 0 影格", "偏移量已歸零"),
+}
+for _language, _words in SPOKEN.items():
+    _name = f"SpokenOffsetTest_{_language}"
+    globals()[_name] = type(_name, (SpokenOffsetTest,), {
+        "__doc__": f"The spoken offset on a desktop in {_language}.",
+        "env": {"LANGUAGE": _language},
+        "words": dict(zip(("Master hours", "Slave frames", "Offset hours", "Offset minutes",
+                           "Offset seconds", "Offset frames", "Figure", "Reset",
+                           "0 hours 31 minutes 34 seconds 22 frames",
+                           "0 hours 0 minutes 0 seconds 0 frames", "offset cleared"),
+                          _words, strict=True))})
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -8,6 +8,7 @@ TALLYFRAME_SCREENSHOTS naming a folder, each window is saved there as it was che
 import os
 import subprocess
 import tempfile
+import unicodedata
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -32,7 +33,7 @@ EDGE = 2  # inked pixels on a label's edge that a letter touching it may leave
 LATIN_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "latinfonts.conf.in")
 # The languages written in a script besides Latin, by fontconfig's name of the script's
 # language.
-SCRIPTS = {"ja": "ja"}
+SCRIPTS = {"ja": "ja", "zh_CN": "zh-cn", "zh_TW": "zh-tw", "ko": "ko", "ru": "ru"}
 
 # Room for the windows at scale 2.
 desktop, setUpModule, tearDownModule = module_desktop(Desktop(1600, 1200))
@@ -56,6 +57,21 @@ def catalogue(language):
 def shown(text):
     """A caption as an assistive tool names it: without its access key's mark."""
     return text.replace("&&", "\0").replace("&", "").replace("\0", "&")
+
+
+def one_line(text):
+    """A text drawn over several lines as it reads on one: a space for each line break,
+    but none after a hyphen or beside a character of a script without spaces."""
+    def spaceless(character):
+        return unicodedata.name(character, "").startswith(("CJK", "HIRAGANA", "KATAKANA"))
+    line = ""
+    for i, character in enumerate(text):
+        if character != "\n":
+            line += character
+        elif not (line.endswith("-") or spaceless(line[-1:] or " ")
+                  or spaceless(text[i + 1:i + 2] or " ")):
+            line += " "
+    return line
 
 
 def clipped(box, within):
@@ -194,7 +210,8 @@ class LanguagesTest(CalculatorTestCase):
         window = self.program.window(self.words(context, title))
         self.screenshot(window, context)
         labels = self.labels(window)
-        expected = {self.words(context, source) for source in sources}
+        # A label is named by its text as it reads on one line, however it is drawn.
+        expected = {one_line(self.words(context, source)) for source in sources}
         self.assertEqual({label.name for label in labels}, expected)
         for label in labels:
             self.assert_label_whole(label, window)

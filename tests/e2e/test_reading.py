@@ -5,6 +5,7 @@ Orca reads the About and Instructions windows whole as they open, its flat revie
 reads the values in the fields, the offset among them, and every character of a
 field stands where it is drawn, at scales 1 and 2."""
 import re
+import subprocess
 import unittest
 
 import pyatspi
@@ -13,7 +14,9 @@ from .calculator import CalculatorTestCase, module_desktop
 from .desktop import Desktop
 from .program import trigger
 from .screenreader import ScreenReader
+from .test_languages import LANGUAGES, catalogue, one_line, shown
 from .waiting import wait_for
+from .x11 import visible_windows
 
 INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
@@ -80,6 +83,103 @@ class SpokenWindowsTest(ScreenReaderTestCase):
         heard = len(self.reader.said())
         desktop.keys("F1")
         self.wait_to_hear(self.STEPS, heard)
+
+
+# "43.1", or "Orca version 48.1, AT-SPI2 version: 2.56.2".
+ORCA_VERSION = int(re.search(r"(\d+)\.\d+", subprocess.run(
+    ["orca", "--version"], capture_output=True, text=True).stdout).group(1))
+
+# Each window's caption, its texts in the window's order and its focused button.
+WINDOWS = {
+    "Instructions": ("InstructionsWindow", "Instructions", [
+        "1. Enter Master Time Code Address.", "Tab between fields",
+        "2. Enter Slave Time Code Address.", "Tab between fields", '3. Click "Figure"',
+        'If you make a mistake, click "Reset" and start over.'], "OK"),
+    "About": ("AboutWindow", "Yeah, Yeah, Yeah...", [
+        "Copyright", "2026\nThe\nTallyframe\nauthors", "See the README"],
+        "What a handsome kid!"),
+}
+
+
+class WindowsInEveryLanguageTest(CalculatorTestCase):
+    """In every language each window is read whole as it opens, in one utterance: its
+    caption, then each of its texts in the window's order, a text drawn over several
+    lines as the one text it is; then its focused button, and nothing read again. The
+    windows open by the Press action of their menu entries: Orca 48 handles a key it
+    hears after the window it opens has the focus, and takes the focus in silence."""
+
+    def open_and_hear(self, reader, entry, language):
+        words = catalogue(language)
+        context, caption, texts, button = WINDOWS[entry]
+
+        def word(source):
+            return words.get((context, source)) or source
+        caption = word(caption)
+        texts = [one_line(word(text)) for text in texts]
+        heard = len(reader.said())
+        trigger(self.program, shown(words.get(("Form1", f"&{entry}")) or f"&{entry}"))
+        reader.wait_to_say(reader.button(word(button)), after=heard)
+        reader.wait_to_catch_up()
+        said = reader.said()[heard:]
+        where = f"{language} {entry}: Orca said {said}"
+        readings = [line for line in said if f"{caption} dialog" in line]
+        self.assertEqual(len(readings), 1, where)
+        reading = readings[0][readings[0].index(f"{caption} dialog"):]
+        # Orca 48 and later say a dialog's description twice as it opens: the one they
+        # give as the dialog's text they give again after its role, from the same cache.
+        times = 1 if ORCA_VERSION < 48 else " ".join(said).count(texts[-1]) // texts.count(
+            texts[-1])
+        self.assertIn(times, (1, 2), where)
+        self.assertTrue(in_order(reading, texts * times), where)
+        for text in set(texts):
+            self.assertEqual(" ".join(said).count(text), texts.count(text) * times,
+                             f"{text!r}: {where}")
+        focused = next(i for i, line in enumerate(said)
+                       if any(way in line for way in reader.button(word(button))))
+        self.assertGreater(focused, said.index(readings[0]), where)
+        desktop.keys("Escape")
+        wait_for(f"the {entry} window to close", lambda: not desktop.window_ids(caption))
+
+    def test_windows_read_once_and_whole(self):
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                reader = ScreenReader(desktop)
+                try:
+                    self.start(desktop, env={"LANGUAGE": language})
+                    reader.wait_to_catch_up()
+                    for entry in WINDOWS:
+                        self.open_and_hear(reader, entry, language)
+                finally:
+                    reader.stop()
+                    desktop.end(self.program.process)
+
+
+class ContextMenuTest(ScreenReaderTestCase):
+    """A field's context menu is heard as it opens, by the Menu key or by the mouse, its
+    first entry current; each entry is read by its name, its key given apart."""
+
+    def wait_for_entry(self, name, heard):
+        try:
+            return wait_for(f"the screen reader to read the entry {name!r}", lambda: [
+                line for line in self.reader.said()[heard:]
+                if re.match(rf"{re.escape(name)}\b", line)], timeout=30)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; it said {self.reader.said()[heard:]}") from None
+
+    def test_menu_heard_as_it_opens_entries_by_name(self):
+        for how in ("Menu", "Master hours"):
+            with self.subTest(how=how):
+                heard = len(self.reader.said())
+                self.open_context_menu(None if how == "Menu" else how)
+                self.wait_for_entry("Cut", heard)
+                desktop.keys("Down")
+                self.wait_for_entry("Copy", heard)
+                everything = self.reader.said()[heard:]
+                self.assertFalse([line for line in everything if "\t" in line
+                                  or "Shift+Del" in line or "Ctrl+Ins" in line], everything)
+                desktop.keys("Escape")
+                wait_for("the context menu to close", lambda: "tallyframe" not in
+                         visible_windows(desktop, self.program.process.pid))
 
 
 class FlatReviewTest(ScreenReaderTestCase):

@@ -263,7 +263,7 @@ inline Reading reading(QStringView offer, qsizetype room)
 
 } // namespace paste
 
-// ---- The text-boundary answers (ui/textsegments.h) ----
+// ---- The text-boundary answers (accessibility/textsegments.h) ----
 
 namespace segments {
 

@@ -26,6 +26,17 @@ expected=(
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
+# The manual page in every language the program speaks, where man looks for it in that
+# language's locales (share/man/de/man1 for de_DE and de_AT, share/man/pt_BR/man1).
+translations=$(cd "$(dirname "$0")/../../resources/translations" && pwd)
+man_languages=()
+for ts in "$translations"/tallyframe_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#tallyframe_}
+    [ "$language" = en ] && continue
+    man_languages+=("$language")
+    expected+=("share/man/$language/man1/tallyframe.1.gz")
+done
 
 prefix=$scratch/root/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -96,6 +107,53 @@ page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings "$prefix/share/man/man1/tall
 grep -q 'tallyframe - offset between a master and a slave SMPTE timecode' <<<"$page" \
     || fail "the manual page lacks its NAME line: $page"
 
+# Each language's page formats without a warning too, and is in that language: its NAME
+# line is its translation's, and its headings are the English page's as translated.
+printf '%s\n' "$page" >"$scratch/man.en"
+for language in "${man_languages[@]}"; do
+    file=$prefix/share/man/$language/man1/tallyframe.1.gz
+    # man takes it in that language's locale.
+    found=$(MANPATH=$prefix/share/man man -L "$language.UTF-8" -w tallyframe 2>&1) || true
+    [ "$found" = "$file" ] || fail "man finds $found in $language.UTF-8, not the $language manual page"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l --warnings "$file" >"$scratch/man.$language" 2>"$scratch/man.log" \
+        || fail "man cannot format the $language manual page"
+    [ ! -s "$scratch/man.log" ] || fail "the $language manual page draws warnings: $(cat "$scratch/man.log")"
+    /usr/bin/python3 - "$(dirname "$0")/../translations" "$scratch/man.en" "$scratch/man.$language" \
+        "$(dirname "$0")/../../packaging/man/$language.po" <<'PYTHON' || fail "the $language manual page is not in $language"
+import re
+import sys
+
+sys.path.insert(0, sys.argv[1])
+from check_man_translations import messages
+
+english, translated = (open(path, encoding="utf-8").read() for path in sys.argv[2:4])
+catalogue, _ = messages(sys.argv[4])
+translation = {msgid: msgstr for msgid, (msgstr, fuzzy) in catalogue.items() if msgstr and not fuzzy}
+
+
+def headings(page):
+    lines = [line for line in page.splitlines() if line.strip()]
+    # The first and the last line are the header and the footer.
+    return [line.strip() for line in lines[1:-1] if not line[0].isspace()]
+
+
+def squeezed(text):
+    # Whatever groff broke or hyphenated, without the spaces it stretched.
+    return re.sub(r"\s+", "", re.sub(r"\u2010\n\s*", "", text)).replace("\\-", "-")
+
+
+name = "tallyframe - offset between a master and a slave SMPTE timecode address"
+wanted = [translation.get(heading, f"(untranslated {heading})") for heading in headings(english)]
+problems = []
+if headings(translated) != wanted:
+    problems.append(f"its headings are {headings(translated)}, its translation's {wanted}")
+if squeezed(translation.get(name, name)) not in squeezed(translated) or squeezed(name) in squeezed(translated):
+    problems.append(f"its NAME line is not {translation.get(name)!r}")
+if problems:
+    sys.exit("\n".join(problems) + "\n" + translated)
+PYTHON
+done
+
 (cd "$build" && cpack -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/tallyframe_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -103,7 +161,7 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liber
     # Debian 13 renamed the Qt libraries for 64-bit time (libqt6core6t64).
     grep -qE "(^|, )$package(t64)?( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-recommends="qt6-wayland, qt6-translations-l10n, fonts-ipafont-gothic | fonts-japanese-gothic"
+recommends="qt6-wayland, qt6-translations-l10n, fonts-ipafont-gothic | fonts-japanese-gothic, fonts-noto-cjk"
 [ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] \
     || fail "the package does not recommend $recommends: $(dpkg-deb -f "$deb" Recommends)"
 [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "the package names a homepage"

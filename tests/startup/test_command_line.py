@@ -182,6 +182,9 @@ class CommandLineTest(unittest.TestCase):
              "tallyframe: 計算機を開けません: Qt には 'nonsense' という名前のプラットフォーム "
              "プラグインがありません (あるのは "),
             ("pt_BR", ["--version"], "stdout", f"Tallyframe {VERSION or ''}"),
+            # Chinese draws in fonts of its own Han forms, which no answer may ask for.
+            ("zh_CN", ["--version"], "stdout", f"Tallyframe {VERSION or ''}"),
+            ("zh_TW", ["--version"], "stdout", f"Tallyframe {VERSION or ''}"),
         ]
         for language, arguments, stream, expected in cases:
             with self.subTest(language=language, arguments=arguments):

@@ -48,6 +48,30 @@ bool isLineBreak(char32_t c)
     return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
 }
 
+bool isHyphen(char32_t c)
+{
+    return c == u'-' || c == 0x2010 || c == 0x2011;
+}
+
+// The scripts whose words stand side by side, a line breaking between any two.
+bool writtenWithoutSpaces(char32_t c)
+{
+    switch (QChar::script(c)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+        return true;
+    default:
+        // The full-width punctuation and marks of Chinese and Japanese are common to all scripts.
+        return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF);
+    }
+}
+
 bool isSentenceEnd(char32_t c)
 {
     return c == u'.' || c == u'!' || c == u'?' || c == 0x2026;
@@ -220,6 +244,31 @@ Segment before(QStringView text, QAccessible::TextBoundaryType kind, int offset)
 Segment after(QStringView text, QAccessible::TextBoundaryType kind, int offset)
 {
     return relative(text, kind, offset, 1);
+}
+
+QString oneLine(QStringView text)
+{
+    const QList<Character> characters = charactersOf(text);
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const Character &c = characters[i];
+        if (!isLineBreak(c.code)) {
+            line.append(text.mid(c.start, c.length));
+            continue;
+        }
+        if (c.code == u'\r' && i + 1 < characters.size() && characters[i + 1].code == u'\n')
+            continue; // one break of two characters
+        if (line.endsWith(QChar::SoftHyphen)) {
+            line.chop(1);
+            continue;
+        }
+        const char32_t before = i > 0 ? characters[i - 1].code : U' ';
+        const char32_t after = i + 1 < characters.size() ? characters[i + 1].code : U' ';
+        if (!isHyphen(before) && !writtenWithoutSpaces(before) && !writtenWithoutSpaces(after))
+            line.append(u' ');
+    }
+    return line;
 }
 
 } // namespace textsegments

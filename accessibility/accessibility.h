@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What assistive tools see of the program's widgets, beyond what Qt gives them.
+// qtfaults.h lists the faults of Qt's that this answers.
 #pragma once
 
 class QString;
@@ -11,6 +12,11 @@ namespace accessibility {
 // The program's own accessible line edits, labels, push buttons and secondary
 // windows, in place of Qt's. Call once, before any window is created.
 void install();
+
+// Has assistive tools take window, a top-level widget that is no QDialog, for a dialog
+// announced by its caption and described by its labels, whatever its class. Call before
+// it is first shown: Qt keeps the interface it made first.
+void presentAsDialog(QWidget *window);
 
 // A line edit that takes what an assistive tool writes into it as it takes a paste:
 // the text written over the characters from start to end, as the tool gave it.

@@ -61,6 +61,22 @@ void passOn(QAccessibleEvent *event)
 
 // The widget that carries announcements (below).
 constexpr char AnnouncerName[] = "Announcer";
+// The property that presentAsDialog sets.
+constexpr char DialogMark[] = "accessibleAsDialog";
+
+// Whether object is a window given to presentAsDialog: the Instructions and About windows.
+bool presentedAsDialog(const QObject *object)
+{
+    return object && object->property(DialogMark).toBool();
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr QAccessible::RelationFlag DescriptionOf = QAccessible::Described;
+#else
+// Qt 6.4 names no description relation: each text says it labels the window instead,
+// the window naming no label of its own, so that its caption stays its name.
+constexpr QAccessible::RelationFlag DescriptionOf = QAccessible::Labelled;
+#endif
 
 // Marks the time an assistive tool's request takes to carry out.
 class Answering {
@@ -312,11 +328,29 @@ public:
     }
 
     using TextAnswers::text;
+    // Read as one text, however many lines it is drawn on.
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return wholeText();
+            return textsegments::oneLine(wholeText());
         return QAccessibleWidget::text(t);
+    }
+
+    // The texts of a secondary window describe it (below).
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (describes() && (match & DescriptionOf))
+            found.append(
+                {QAccessible::queryAccessibleInterface(label()->parentWidget()), DescriptionOf});
+        return found;
+    }
+
+    // Whether the label is one of the texts of a secondary window.
+    bool describes() const
+    {
+        return role() == QAccessible::StaticText && presentedAsDialog(label()->parentWidget());
     }
 
     // Labels have no caret and nothing an assistive tool can select.
@@ -347,6 +381,61 @@ protected:
         QTextDocument document;
         document.setHtml(text);
         return document.toPlainText();
+    }
+};
+
+// A secondary window is a dialog to assistive tools, announced by its caption: a
+// screen reader reads a dialog's texts as it opens, as it reads a message box, and a
+// frame's not at all. Screen readers pick out of a window's labels only the ones of
+// three words or more, each different text once (Orca 43 and 48), but read its
+// description whole (Orca 48 and 51 say it twice over as the window opens): the
+// window's texts are its description, each label a description of it, and so none of
+// the labels a screen reader picks out itself.
+class AccessibleSecondaryWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleSecondaryWindow(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Dialog)
+    {
+    }
+
+    // Its texts, whole and each once, in the window's order.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+            return QAccessibleWidget::text(t);
+        QStringList texts;
+        for (QAccessibleInterface *label : labels())
+            texts << label->text(QAccessible::Name);
+        return texts.join(u' ');
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::DescriptionFor) {
+            for (QAccessibleInterface *label : labels())
+                found.append({label, QAccessible::DescriptionFor});
+        }
+        return found;
+    }
+#endif
+
+private:
+    QList<QAccessibleInterface *> labels() const
+    {
+        QList<QAccessibleInterface *> found;
+        for (QObject *child : widget()->children()) {
+            auto *label = qobject_cast<QLabel *>(child);
+            if (!label || !label->isVisibleTo(widget()))
+                continue;
+            auto *accessible =
+                dynamic_cast<AccessibleLabel *>(QAccessible::queryAccessibleInterface(label));
+            if (accessible && accessible->describes())
+                found << accessible;
+        }
+        return found;
     }
 };
 
@@ -412,16 +501,15 @@ public:
 };
 
 // Qt speaks of a top-level widget that is no main window or dialog as a mere
-// client area. The secondary windows are dialogs to assistive tools, announced by
-// their captions: a screen reader reads a dialog's texts as it opens, as it reads
-// a message box, and a frame's not at all.
+// client area; the secondary windows, the windows given to presentAsDialog whatever
+// their class, are dialogs (above).
 QAccessibleInterface *programInterface(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("SecondaryWindow"))
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (presentedAsDialog(object))
+        return new AccessibleSecondaryWindow(widget);
     if (className == QLatin1String("QWidget") &&
         object->objectName() == QLatin1String(AnnouncerName))
         return new QAccessibleWidget(widget, QAccessible::Notification);
@@ -471,6 +559,11 @@ QuietFields::~QuietFields()
 void install()
 {
     QAccessible::installFactory(programInterface);
+}
+
+void presentAsDialog(QWidget *window)
+{
+    window->setProperty(DialogMark, true);
 }
 
 bool answeringRequest()

@@ -24,4 +24,9 @@ Segment at(QStringView text, QAccessible::TextBoundaryType kind, int offset);
 Segment before(QStringView text, QAccessible::TextBoundaryType kind, int offset);
 Segment after(QStringView text, QAccessible::TextBoundaryType kind, int offset);
 
+// The text as it reads on one line: each line break where a space would stand, or
+// nothing after a hyphen (a soft hyphen goes with it) and beside a character of a
+// script written without spaces, such as Japanese.
+QString oneLine(QStringView text);
+
 } // namespace textsegments

@@ -1,0 +1,390 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>2026
+The
+Tallyframe
+authors</source>
+        <extracomment>The copyright holders, beside a circled C: the year on the first line, then three lines at most of about ten letters each, the program&apos;s name kept.</extracomment>
+        <translation>2026
+Tallyframe
+全體
+作者</translation>
+    </message>
+    <message>
+        <source>See the README</source>
+        <extracomment>Where to reach the authors: the README file that comes with the program. One line of about 18 letters.</extracomment>
+        <translation>詳見 README</translation>
+    </message>
+    <message>
+        <source>Yeah, Yeah, Yeah...</source>
+        <extracomment>The About window&apos;s title, a cheerful shrug; about 25 letters show whole.</extracomment>
+        <translation>好啦好啦……</translation>
+    </message>
+    <message>
+        <source>A smiling kid</source>
+        <extracomment>What a screen reader says of the About window&apos;s picture.</extracomment>
+        <translation>微笑的孩子</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <extracomment>What a screen reader says of the circled C.</extracomment>
+        <translation>版權</translation>
+    </message>
+    <message>
+        <source>What a handsome kid!</source>
+        <extracomment>The About window&apos;s OK button, said of the picture of a smiling kid above it. One line of about 25 letters.</extracomment>
+        <translation>好可愛的孩子！</translation>
+    </message>
+</context>
+<context>
+    <name>AddressField</name>
+    <message>
+        <source>Copy &amp;Address</source>
+        <translation>複製位址(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Not pasted: %1 has more digits than an address field holds</source>
+        <translation>未貼上：%1 的位數超過位址欄位可容納的位數</translation>
+    </message>
+    <message>
+        <source>Not pasted: the text is too long to be an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 is not taken: the calculator loads no test library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Works out the offset between a master and a slave SMPTE timecode address.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+
+Qt&apos;s own options, such as -platform and -style, apply as well.
+</source>
+        <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyframe %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
+        <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unset</source>
+        <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the calculator: no usable display (%1)</source>
+        <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <extracomment>The offset&apos;s hours with their unit, %1 of the spoken offset &quot;%1 %2 %3 %4&quot;.</extracomment>
+        <translation>
+            <numerusform>%n 小時</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <extracomment>The offset&apos;s minutes with their unit, %2 of the spoken offset.</extracomment>
+        <translation>
+            <numerusform>%n 分鐘</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <extracomment>The offset&apos;s seconds with their unit, %3 of the spoken offset.</extracomment>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <extracomment>The offset&apos;s timecode frames (30 to the second) with their unit, %4 of the spoken offset.</extracomment>
+        <translation>
+            <numerusform>%n 影格</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>End the program (%1)</source>
+        <translation>結束程式 (%1)</translation>
+    </message>
+    <message>
+        <source>not figured</source>
+        <extracomment>Said of the OFFSET caption while no offset has been figured since the start or Reset.</extracomment>
+        <translation>未計算</translation>
+    </message>
+    <message>
+        <source>figured</source>
+        <extracomment>Said of the OFFSET caption once Figure has worked out an offset.</extracomment>
+        <translation>已計算</translation>
+    </message>
+    <message>
+        <source>offset cleared</source>
+        <extracomment>Spoken by a screen reader after Reset has set the offset fields back to 00.</extracomment>
+        <translation>偏移量已歸零</translation>
+    </message>
+    <message>
+        <source>Master hours</source>
+        <extracomment>What a screen reader calls the master&apos;s hours field, as it calls each field by its address and unit; no room limit.</extracomment>
+        <translation>主機小時</translation>
+    </message>
+    <message>
+        <source>Enter a number from 0-24</source>
+        <extracomment>The warning box of an hours field over 24; the box grows to fit.</extracomment>
+        <translation>請輸入 0 到 24 之間的數字</translation>
+    </message>
+    <message>
+        <source>Master minutes</source>
+        <translation>主機分鐘</translation>
+    </message>
+    <message>
+        <source>Enter a number from 0-59</source>
+        <extracomment>The warning box of a minutes or seconds field over 59; the box grows to fit.</extracomment>
+        <translation>請輸入 0 到 59 之間的數字</translation>
+    </message>
+    <message>
+        <source>Master seconds</source>
+        <translation>主機秒</translation>
+    </message>
+    <message>
+        <source>Master frames</source>
+        <translation>主機影格</translation>
+    </message>
+    <message>
+        <source>Enter a number from 0-29</source>
+        <extracomment>The warning box of a frames field over 29; the box grows to fit.</extracomment>
+        <translation>請輸入 0 到 29 之間的數字</translation>
+    </message>
+    <message>
+        <source>Slave hours</source>
+        <extracomment>What a screen reader calls the slave&apos;s hours field; no room limit.</extracomment>
+        <translation>從機小時</translation>
+    </message>
+    <message>
+        <source>Slave minutes</source>
+        <translation>從機分鐘</translation>
+    </message>
+    <message>
+        <source>Slave seconds</source>
+        <translation>從機秒</translation>
+    </message>
+    <message>
+        <source>Slave frames</source>
+        <translation>從機影格</translation>
+    </message>
+    <message>
+        <source>Offset hours</source>
+        <extracomment>What a screen reader calls the offset&apos;s hours field; no room limit.</extracomment>
+        <translation>偏移量小時</translation>
+    </message>
+    <message>
+        <source>Offset minutes</source>
+        <translation>偏移量分鐘</translation>
+    </message>
+    <message>
+        <source>Offset seconds</source>
+        <translation>偏移量秒</translation>
+    </message>
+    <message>
+        <source>Offset frames</source>
+        <translation>偏移量影格</translation>
+    </message>
+    <message>
+        <source>MASTER ADDRESS</source>
+        <extracomment>Caption over the master&apos;s timecode address: the reference machine the slave is locked to. Capitals, as drawn, on one line clear of the Figure button beside it: about 16 capitals.</extracomment>
+        <translation>主機位址</translation>
+    </message>
+    <message>
+        <source>SLAVE ADDRESS</source>
+        <extracomment>Caption over the slave&apos;s timecode address: the machine that follows the master. Capitals on one line clear of the Reset button: about 16 capitals.</extracomment>
+        <translation>從機位址</translation>
+    </message>
+    <message>
+        <source>OFFSET</source>
+        <extracomment>Caption over the offset between the two addresses; it turns red once figured. Capitals on one line clear of the Quit button: about 12 capitals.</extracomment>
+        <translation>偏移量</translation>
+    </message>
+    <message>
+        <source>Hrs</source>
+        <extracomment>Abbreviation of hours under an hours field, in room for about three letters.</extracomment>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <extracomment>Abbreviation of minutes under a minutes field, in room for about four letters.</extracomment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Secs</source>
+        <extracomment>Abbreviation of seconds under a seconds field, in room for about four letters.</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <extracomment>Timecode frames (30 to the second) under a frames field, in room for about six letters or three Japanese characters.</extracomment>
+        <translation>影格</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: room for about six letters or three Japanese characters.</extracomment>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that sets every field back to 00; a short word: room for about six letters or three Japanese characters. Not Qt&apos;s word for Delete, in the fields&apos; context menu.</extracomment>
+        <translation>歸零</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The button that ends the program, the desktop&apos;s word for it; a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>The one menu of the menu bar; &amp; marks the access key (Alt and the letter).</extracomment>
+        <translation>選項(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <extracomment>Opens the Instructions window; the access keys of the menu&apos;s three entries differ.</extracomment>
+        <translation>使用說明(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Default to &amp;1 Hour</source>
+        <extracomment>Sets the hours of both addresses to 01, the hour programmes commonly start at.</extracomment>
+        <translation>預設從 1 小時開始(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Opens the About window.</extracomment>
+        <translation>關於(&amp;A)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>Spoken by a screen reader after Figure: %1 the offset&apos;s hours, %2 its minutes, %3 its seconds and %4 its frames, each with its unit (&quot;1 hour&quot;, &quot;0 minutes&quot;, &quot;5 seconds&quot;, &quot;2 frames&quot;). Order and join them as the language says an offset; no room limit.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Figure the offset (%1)</source>
+        <extracomment>Figure&apos;s tooltip, which screen readers read as its description; %1 is the key that does what holding Figure does, from anywhere in the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsWindow</name>
+    <message>
+        <source>1. Enter Master Time Code Address.</source>
+        <extracomment>The first step; &quot;Time Code Address&quot; is the timecode of the master machine. Three lines at most of about 16 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
+        <translation>1. 輸入主機的
+時間碼位址。</translation>
+    </message>
+    <message>
+        <source>Tab between fields</source>
+        <extracomment>A hint under the first and second steps: the Tab key moves to the next field. One line of about 18 letters (9 Japanese characters).</extracomment>
+        <translation>按 Tab 鍵切換欄位</translation>
+    </message>
+    <message>
+        <source>2. Enter Slave Time Code Address.</source>
+        <extracomment>The second step, as the first. Up to three lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
+        <translation>2. 輸入從機的
+時間碼位址。</translation>
+    </message>
+    <message>
+        <source>3. Click &quot;Figure&quot;</source>
+        <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 16 letters, quotes included (8 Japanese characters).</extracomment>
+        <translation>3. 點選「計算」</translation>
+    </message>
+    <message>
+        <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>
+        <extracomment>&quot;Reset&quot; is the calculator&apos;s button of that name: the same word as on the button. Up to four lines of about 15 letters (8 Japanese characters); Japanese sets its own line breaks, between phrases.</extracomment>
+        <translation>如果輸入有誤，
+請點選「歸零」
+重新開始。</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <extracomment>The window&apos;s title; the window is narrow, so only about ten letters show whole.</extracomment>
+        <translation>使用說明</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the window; a short word.</extracomment>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>OffsetField</name>
+    <message>
+        <source>Copy &amp;Offset</source>
+        <translation>複製偏移量(&amp;O)</translation>
+    </message>
+</context>
+</TS>
