@@ -83,7 +83,8 @@ void install()
         QCoreApplication::installTranslator(program);
     }
     const QString language = program ? program->language() : english->language();
-    // The command line answers through these catalogues before any font can be asked for.
+    // The fonts are the windows' alone: the command line's answers, given before there
+    // is a QGuiApplication to ask the font database, are drawn by the terminal.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         fonts::setTextLanguage(QLocale(language));
     auto *qt = new DrawnWords(QCoreApplication::instance());

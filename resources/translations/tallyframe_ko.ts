@@ -52,46 +52,46 @@ Tallyframe
     </message>
     <message>
         <source>Not pasted: the text is too long to be an address</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣지 않음: 텍스트가 너무 길어 주소로 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 옵션은 사용할 수 없습니다: 이 계산기는 화면 자체의 비주얼로 그리며, 화면에 없는 비주얼을 지정하면 Qt가 비정상 종료됩니다.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 옵션은 사용할 수 없습니다: 이 계산기는 고유한 모양과 레이아웃을 유지합니다.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 옵션은 사용할 수 없습니다: 이 계산기에는 자체 아이콘이 있습니다.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 옵션은 사용할 수 없습니다: 이 계산기는 Qt와 함께 설치된 플랫폼 플러그인으로만 실행됩니다.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 옵션은 사용할 수 없습니다: 이 계산기는 플랫폼 플러그인으로만 입력을 받습니다.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 옵션은 사용할 수 없습니다: 이 계산기에는 디버그할 QML이 없습니다.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator loads no test library.</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 옵션은 사용할 수 없습니다: 이 계산기는 테스트 라이브러리를 불러오지 않습니다.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>자세한 내용은 ‘%1 --help’ 명령을 실행하십시오.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>예상하지 못한 인수 ‘%1’입니다.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
@@ -104,24 +104,33 @@ Options:
 Qt&apos;s own options, such as -platform and -style, apply as well.
 </source>
         <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>사용법: %1 [옵션]
+마스터와 슬레이브의 SMPTE 타임코드 주소 사이의 오프셋을 계산합니다.
+
+옵션:
+  -h, --help     이 도움말을 표시하고 종료합니다.
+  -v, --version  버전을 표시하고 종료합니다.
+
+-platform, -style 등 Qt 자체의 옵션도 사용할 수 있습니다.
+</translation>
     </message>
     <message>
         <source>Tallyframe %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyframe %1
+</translation>
     </message>
     <message>
         <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 옵션은 ‘%2’이(가) 아니라 400x300+10+10 같은 지오메트리를 받습니다.</translation>
     </message>
     <message>
         <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 옵션은 ‘%2’이(가) 아니라 플랫폼 플러그인의 이름만 받습니다: 화면 크기 같은 플러그인의 매개변수는 명령행에서 받지 않습니다.</translation>
     </message>
     <message>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1 옵션이 요청한 ‘%2’은(는) 화면 범위(%3×%4픽셀)를 벗어납니다.</translation>
     </message>
 </context>
 <context>
@@ -129,17 +138,17 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
         <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>계산기를 열 수 없습니다: Qt에 ‘%1’(이)라는 플랫폼 플러그인이 없습니다(있는 플러그인: %2)</translation>
     </message>
     <message>
         <source>%1 unset</source>
         <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 설정 안 됨</translation>
     </message>
     <message>
         <source>cannot open the calculator: no usable display (%1)</source>
         <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>계산기를 열 수 없습니다: 사용할 수 있는 디스플레이가 없습니다(%1)</translation>
     </message>
 </context>
 <context>
@@ -335,7 +344,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>Figure the offset (%1)</source>
         <extracomment>Figure&apos;s tooltip, which screen readers read as its description; %1 is the key that does what holding Figure does, from anywhere in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오프셋 계산 (%1)</translation>
     </message>
 </context>
 <context>

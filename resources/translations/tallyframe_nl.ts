@@ -10,8 +10,7 @@ Tallyframe
 authors</source>
         <extracomment>The copyright holders, beside a circled C: the year on the first line, then three lines at most of about ten letters each, the program&apos;s name kept.</extracomment>
         <translation>2026
-De
-auteurs
+De auteurs
 van
 Tallyframe</translation>
     </message>
@@ -53,46 +52,46 @@ Tallyframe</translation>
     </message>
     <message>
         <source>Not pasted: the text is too long to be an address</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geplakt: de tekst is te lang voor een adres</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie -%1 wordt niet geaccepteerd: de calculator tekent in de eigen visual van het scherm, en Qt crasht op een visual die het scherm niet heeft.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie -%1 wordt niet geaccepteerd: de calculator heeft een eigen uiterlijk en een eigen indeling.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie -%1 wordt niet geaccepteerd: de calculator heeft een eigen pictogram.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie -%1 wordt niet geaccepteerd: de calculator start alleen met de platform-plug-ins die met Qt zijn geïnstalleerd.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie -%1 wordt niet geaccepteerd: de calculator krijgt zijn invoer alleen van de platform-plug-in.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie -%1 wordt niet geaccepteerd: de calculator heeft geen QML om te debuggen.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator loads no test library.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie -%1 wordt niet geaccepteerd: de calculator laadt geen testbibliotheek.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ ‘%1 --help’ voor meer informatie.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwacht argument ‘%1’.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
@@ -105,24 +104,33 @@ Options:
 Qt&apos;s own options, such as -platform and -style, apply as well.
 </source>
         <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: %1 [opties]
+Berekent de offset tussen een master- en een slave-SMPTE-timecodeadres.
+
+Opties:
+  -h, --help     Deze hulp tonen en afsluiten.
+  -v, --version  De versie tonen en afsluiten.
+
+De eigen opties van Qt, zoals -platform en -style, gelden ook.
+</translation>
     </message>
     <message>
         <source>Tallyframe %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyframe %1
+</translation>
     </message>
     <message>
         <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie -%1 verwacht een geometrie zoals 400x300+10+10, niet ‘%2’.</translation>
     </message>
     <message>
         <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie -%1 verwacht alleen de naam van een platform-plug-in, niet ‘%2’: de parameters ervan, zoals de grootte van een scherm, worden niet van de opdrachtregel overgenomen.</translation>
     </message>
     <message>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>De optie -%1 vraagt om ‘%2’, wat buiten de schermen valt (%3 × %4 pixels).</translation>
     </message>
 </context>
 <context>
@@ -130,17 +138,17 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
         <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan de calculator niet openen: Qt heeft geen platform-plug-in met de naam ‘%1’ (wel: %2)</translation>
     </message>
     <message>
         <source>%1 unset</source>
         <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet ingesteld</translation>
     </message>
     <message>
         <source>cannot open the calculator: no usable display (%1)</source>
         <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan de calculator niet openen: geen bruikbaar display (%1)</translation>
     </message>
 </context>
 <context>
@@ -300,7 +308,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>Figure</source>
         <extracomment>The button that works out the offset (a verb, as in &quot;figure it out&quot;); a short word: room for about six letters or three Japanese characters.</extracomment>
-        <translation>Bereken</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -310,7 +318,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>Quit</source>
         <extracomment>The button that ends the program, the desktop&apos;s word for it; a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
-        <translation>Afsluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -340,7 +348,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>Figure the offset (%1)</source>
         <extracomment>Figure&apos;s tooltip, which screen readers read as its description; %1 is the key that does what holding Figure does, from anywhere in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Offset berekenen (%1)</translation>
     </message>
 </context>
 <context>
@@ -363,7 +371,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 16 letters, quotes included (8 Japanese characters).</extracomment>
-        <translation>3. Klik op ‘Bereken’</translation>
+        <translation>3. Klik op ‘Start’</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>

@@ -52,46 +52,46 @@ Tallyframe</translation>
     </message>
     <message>
         <source>Not pasted: the text is too long to be an address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wklejono: tekst jest za długi na adres</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja -%1 nie jest przyjmowana: kalkulator rysuje we własnym visualu ekranu, a Qt ulega awarii przy visualu, którego ekran nie ma.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja -%1 nie jest przyjmowana: kalkulator ma własny wygląd i własny układ.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja -%1 nie jest przyjmowana: kalkulator ma własną ikonę.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja -%1 nie jest przyjmowana: kalkulator uruchamia się tylko z wtyczkami platformy zainstalowanymi razem z Qt.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja -%1 nie jest przyjmowana: kalkulator przyjmuje dane wejściowe wyłącznie z wtyczki platformy.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja -%1 nie jest przyjmowana: kalkulator nie ma kodu QML do debugowania.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator loads no test library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja -%1 nie jest przyjmowana: kalkulator nie wczytuje żadnej biblioteki testowej.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj „%1 --help”, aby uzyskać więcej informacji.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
@@ -104,24 +104,33 @@ Options:
 Qt&apos;s own options, such as -platform and -style, apply as well.
 </source>
         <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sposób użycia: %1 [opcje]
+Oblicza przesunięcie między adresem timecode SMPTE master a adresem slave.
+
+Opcje:
+  -h, --help     Wyświetla tę pomoc i kończy działanie.
+  -v, --version  Wyświetla wersję i kończy działanie.
+
+Działają też własne opcje Qt, takie jak -platform i -style.
+</translation>
     </message>
     <message>
         <source>Tallyframe %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyframe %1
+</translation>
     </message>
     <message>
         <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja -%1 przyjmuje geometrię w postaci 400x300+10+10, a nie „%2”.</translation>
     </message>
     <message>
         <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja -%1 przyjmuje wyłącznie nazwę wtyczki platformy, a nie „%2”: jej parametry, takie jak rozmiar ekranu, nie są przyjmowane z wiersza poleceń.</translation>
     </message>
     <message>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja -%1 żąda geometrii „%2”, która wykracza poza ekrany (%3 × %4 px).</translation>
     </message>
 </context>
 <context>
@@ -129,17 +138,17 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
         <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć kalkulatora: Qt nie ma wtyczki platformy o nazwie „%1” (dostępne: %2)</translation>
     </message>
     <message>
         <source>%1 unset</source>
         <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nieustawiona</translation>
     </message>
     <message>
         <source>cannot open the calculator: no usable display (%1)</source>
         <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć kalkulatora: brak dostępnego ekranu (%1)</translation>
     </message>
 </context>
 <context>
@@ -313,7 +322,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>Quit</source>
         <extracomment>The button that ends the program, the desktop&apos;s word for it; a short word: about eight letters fit, a longer one is drawn smaller.</extracomment>
-        <translation>Zakończ</translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -343,7 +352,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>Figure the offset (%1)</source>
         <extracomment>Figure&apos;s tooltip, which screen readers read as its description; %1 is the key that does what holding Figure does, from anywhere in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz przesunięcie (%1)</translation>
     </message>
 </context>
 <context>

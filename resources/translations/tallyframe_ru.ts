@@ -52,46 +52,46 @@ Tallyframe</translation>
     </message>
     <message>
         <source>Not pasted: the text is too long to be an address</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вставлено: текст слишком длинный для адреса</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр -%1 не принимается: калькулятор рисует в визуале самого экрана, а на визуале, которого у экрана нет, Qt аварийно завершается.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр -%1 не принимается: у калькулятора собственный внешний вид и собственная компоновка.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр -%1 не принимается: у калькулятора есть собственный значок.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр -%1 не принимается: калькулятор запускается только с модулями платформы, установленными вместе с Qt.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр -%1 не принимается: калькулятор получает ввод только от модуля платформы.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр -%1 не принимается: в калькуляторе нет QML для отладки.</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator loads no test library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр -%1 не принимается: калькулятор не загружает тестовых библиотек.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>По команде «%1 --help» можно получить дополнительную информацию.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданный аргумент «%1».</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
@@ -104,24 +104,33 @@ Options:
 Qt&apos;s own options, such as -platform and -style, apply as well.
 </source>
         <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: %1 [параметры]
+Вычисляет смещение между адресами таймкода SMPTE ведущего и ведомого аппаратов.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и выйти.
+
+Собственные параметры Qt, такие как -platform и -style, тоже действуют.
+</translation>
     </message>
     <message>
         <source>Tallyframe %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyframe %1
+</translation>
     </message>
     <message>
         <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр -%1 принимает геометрию вида 400x300+10+10, а не «%2».</translation>
     </message>
     <message>
         <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр -%1 принимает только имя модуля платформы, а не «%2»: его настройки, например размер экрана, с командной строки не принимаются.</translation>
     </message>
     <message>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр -%1 запрашивает «%2», что выходит за пределы экранов (%3 × %4 пикс.).</translation>
     </message>
 </context>
 <context>
@@ -129,17 +138,17 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
         <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть калькулятор: в Qt нет модуля платформы «%1» (есть: %2)</translation>
     </message>
     <message>
         <source>%1 unset</source>
         <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не задана</translation>
     </message>
     <message>
         <source>cannot open the calculator: no usable display (%1)</source>
         <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть калькулятор: нет доступного дисплея (%1)</translation>
     </message>
 </context>
 <context>
@@ -343,7 +352,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>Figure the offset (%1)</source>
         <extracomment>Figure&apos;s tooltip, which screen readers read as its description; %1 is the key that does what holding Figure does, from anywhere in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рассчитать смещение (%1)</translation>
     </message>
 </context>
 <context>
@@ -366,7 +375,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>3. Click &quot;Figure&quot;</source>
         <extracomment>&quot;Figure&quot; is the calculator&apos;s button of that name: the same word as on the button. One line of about 16 letters, quotes included (8 Japanese characters).</extracomment>
-        <translation>3. Нажмите «Расчёт»</translation>
+        <translation>3. «Расчёт»</translation>
     </message>
     <message>
         <source>If you make a mistake, click &quot;Reset&quot; and start over.</source>

@@ -52,46 +52,46 @@ Tallyframe
     </message>
     <message>
         <source>Not pasted: the text is too long to be an address</source>
-        <translation type="unfinished"></translation>
+        <translation>未粘贴：文本太长，不能作为地址</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受选项 -%1：计算器以屏幕自身的视觉类型（visual）绘制，而指定屏幕没有的视觉类型会导致 Qt 崩溃。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受选项 -%1：计算器保持自己的外观和布局。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受选项 -%1：计算器有自己的图标。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受选项 -%1：计算器只使用随 Qt 安装的平台插件启动。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受选项 -%1：计算器只从平台插件接收输入。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受选项 -%1：计算器没有可调试的 QML。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator loads no test library.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受选项 -%1：计算器不加载测试库。</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>请尝试执行“%1 --help”来获取更多信息。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>意外的参数“%1”。</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
@@ -104,24 +104,33 @@ Options:
 Qt&apos;s own options, such as -platform and -style, apply as well.
 </source>
         <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：%1 [选项]
+计算主机与从机 SMPTE 时间码地址之间的偏移量。
+
+选项：
+  -h, --help     显示此帮助并退出。
+  -v, --version  显示版本并退出。
+
+Qt 自身的选项（如 -platform 和 -style）同样适用。
+</translation>
     </message>
     <message>
         <source>Tallyframe %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyframe %1
+</translation>
     </message>
     <message>
         <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>选项 -%1 需要形如 400x300+10+10 的几何参数，而不是“%2”。</translation>
     </message>
     <message>
         <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>选项 -%1 只接受平台插件的名称，而不是“%2”：插件的参数（例如屏幕尺寸）不从命令行读取。</translation>
     </message>
     <message>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>选项 -%1 要求的“%2”超出了屏幕范围（%3 × %4 像素）。</translation>
     </message>
 </context>
 <context>
@@ -129,17 +138,17 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
         <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开计算器：Qt 没有名为“%1”的平台插件（现有：%2）</translation>
     </message>
     <message>
         <source>%1 unset</source>
         <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 未设置</translation>
     </message>
     <message>
         <source>cannot open the calculator: no usable display (%1)</source>
         <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开计算器：没有可用的显示器（%1）</translation>
     </message>
 </context>
 <context>
@@ -335,7 +344,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>Figure the offset (%1)</source>
         <extracomment>Figure&apos;s tooltip, which screen readers read as its description; %1 is the key that does what holding Figure does, from anywhere in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>计算偏移量 (%1)</translation>
     </message>
 </context>
 <context>

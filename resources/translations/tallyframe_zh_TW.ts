@@ -52,46 +52,46 @@ Tallyframe
     </message>
     <message>
         <source>Not pasted: the text is too long to be an address</source>
-        <translation type="unfinished"></translation>
+        <translation>未貼上：文字太長，無法作為位址</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>The option -%1 is not taken: the calculator draws in the screen&apos;s own visual, and Qt crashes on a visual that the screen lacks.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受選項 -%1：計算機以螢幕本身的視覺類型（visual）繪製，而指定螢幕沒有的視覺類型會讓 Qt 當掉。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator keeps a look and a layout of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受選項 -%1：計算機保有自己的外觀與版面配置。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has an icon of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受選項 -%1：計算機有自己的圖示。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator opens only with the platform plugins installed with Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受選項 -%1：計算機只使用隨 Qt 安裝的平台外掛程式啟動。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator takes its input from the platform plugin alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受選項 -%1：計算機只從平台外掛程式接收輸入。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator has no QML to debug.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受選項 -%1：計算機沒有可除錯的 QML。</translation>
     </message>
     <message>
         <source>The option -%1 is not taken: the calculator loads no test library.</source>
-        <translation type="unfinished"></translation>
+        <translation>不接受選項 -%1：計算機不載入測試函式庫。</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>請執行「%1 --help」以取得更多資訊。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>非預期的引數「%1」。</translation>
     </message>
     <message>
         <source>Usage: %1 [options]
@@ -104,24 +104,33 @@ Options:
 Qt&apos;s own options, such as -platform and -style, apply as well.
 </source>
         <extracomment>The options&apos; names stay as they are, and the two columns stay aligned.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：%1 [選項]
+計算主機與從機 SMPTE 時間碼位址之間的偏移量。
+
+選項：
+  -h, --help     顯示此說明並結束。
+  -v, --version  顯示版本並結束。
+
+Qt 本身的選項（例如 -platform 與 -style）同樣適用。
+</translation>
     </message>
     <message>
         <source>Tallyframe %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tallyframe %1
+</translation>
     </message>
     <message>
         <source>The option -%1 takes a geometry such as 400x300+10+10, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>選項 -%1 需要形如 400x300+10+10 的幾何參數，而不是「%2」。</translation>
     </message>
     <message>
         <source>The option -%1 takes a platform plugin&apos;s name alone, not &apos;%2&apos;: its parameters, such as a screen&apos;s size, are not taken from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>選項 -%1 只接受平台外掛程式的名稱，而不是「%2」：外掛程式的參數（例如螢幕大小）不從指令列讀取。</translation>
     </message>
     <message>
         <source>The option -%1 asks for &apos;%2&apos;, which reaches beyond the screens (%3 by %4 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>選項 -%1 要求的「%2」超出了螢幕範圍（%3 × %4 像素）。</translation>
     </message>
 </context>
 <context>
@@ -129,17 +138,17 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>cannot open the calculator: Qt has no platform plugin named &apos;%1&apos; (it has %2)</source>
         <extracomment>%1 is the plugin&apos;s name as given, %2 Qt&apos;s list of the platform plugins it has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟計算機：Qt 沒有名為「%1」的平台外掛程式（現有：%2）</translation>
     </message>
     <message>
         <source>%1 unset</source>
         <extracomment>An environment variable (%1) that is not set, named where no display opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 未設定</translation>
     </message>
     <message>
         <source>cannot open the calculator: no usable display (%1)</source>
         <extracomment>%1 names the environment variables that choose the display, with their values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟計算機：沒有可用的顯示器（%1）</translation>
     </message>
 </context>
 <context>
@@ -335,7 +344,7 @@ Qt&apos;s own options, such as -platform and -style, apply as well.
     <message>
         <source>Figure the offset (%1)</source>
         <extracomment>Figure&apos;s tooltip, which screen readers read as its description; %1 is the key that does what holding Figure does, from anywhere in the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>計算偏移量 (%1)</translation>
     </message>
 </context>
 <context>

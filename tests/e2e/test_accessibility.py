@@ -208,7 +208,7 @@ SPOKEN = {
     "ko": ("마스터 시", "슬레이브 프레임", "오프셋 시", "오프셋 분", "오프셋 초", "오프셋 프레임", "계산",
            "초기화", "0시간 31분 34초 22프레임", "0시간 0분 0초 0프레임", "오프셋 초기화됨"),
     "nl": ("Masteruren", "Slaveframes", "Offseturen", "Offsetminuten", "Offsetseconden",
-           "Offsetframes", "Bereken", "Reset", "0 uur 31 minuten 34 seconden 22 frames",
+           "Offsetframes", "Start", "Reset", "0 uur 31 minuten 34 seconden 22 frames",
            "0 uur 0 minuten 0 seconden 0 frames", "offset op nul gezet"),
     "pl": ("Godziny master", "Klatki slave", "Godziny przesunięcia", "Minuty przesunięcia",
            "Sekundy przesunięcia", "Klatki przesunięcia", "Oblicz", "Zeruj",

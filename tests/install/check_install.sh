@@ -26,16 +26,24 @@ expected=(
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
-# The manual page in every language the program speaks, where man looks for it in that
-# language's locales (share/man/de/man1 for de_DE and de_AT, share/man/pt_BR/man1).
+# The manual page in every language the program speaks that has a translation of it
+# (packaging/man/<code>.po), where man looks for it in that language's locales
+# (share/man/de/man1 for de_DE and de_AT, share/man/pt_BR/man1); the program's other
+# languages have the English page alone.
 translations=$(cd "$(dirname "$0")/../../resources/translations" && pwd)
+man_catalogues=$(cd "$(dirname "$0")/../../packaging/man" && pwd)
 man_languages=()
+english_languages=()
 for ts in "$translations"/tallyframe_*.ts; do
     language=$(basename "$ts" .ts)
     language=${language#tallyframe_}
     [ "$language" = en ] && continue
-    man_languages+=("$language")
-    expected+=("share/man/$language/man1/tallyframe.1.gz")
+    if [ -f "$man_catalogues/$language.po" ]; then
+        man_languages+=("$language")
+        expected+=("share/man/$language/man1/tallyframe.1.gz")
+    else
+        english_languages+=("$language")
+    fi
 done
 
 prefix=$scratch/root/usr
@@ -43,6 +51,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "cmake --install did not put $file in place"
 done
+# Those pages and no other: none in a language without a translation of it.
+pages() { (cd "$1" && find share/man -name 'tallyframe.*' | LC_ALL=C sort | tr '\n' ' '); }
+wanted_pages=$(printf '%s\n' "${expected[@]}" | grep '^share/man/' | LC_ALL=C sort | tr '\n' ' ')
+[ "$(pages "$prefix")" = "$wanted_pages" ] \
+    || fail "cmake --install put other manual pages in place than $wanted_pages: $(pages "$prefix")"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 
 # Pedantic validation, less what cannot or need not be met: reverse-DNS ids name the
@@ -154,6 +167,13 @@ if problems:
 PYTHON
 done
 
+# A language the program speaks without a translation of the page has the English one.
+for language in "${english_languages[@]}"; do
+    found=$(MANPATH=$prefix/share/man man -L "$language.UTF-8" -w tallyframe 2>&1) || true
+    [ "$found" = "$prefix/share/man/man1/tallyframe.1.gz" ] \
+        || fail "man finds $found in $language.UTF-8, not the English manual page"
+done
+
 (cd "$build" && cpack -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/tallyframe_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -206,6 +226,8 @@ zcmp "$scratch/root/usr/share/doc/tallyframe/README.md.gz" "$source/README.md" \
 for file in "${expected[@]}"; do
     [ -f "$scratch/root/usr/$file" ] || fail "the package lacks /usr/$file"
 done
+[ "$(pages "$scratch/root/usr")" = "$wanted_pages" ] \
+    || fail "the package holds other manual pages than $wanted_pages: $(pages "$scratch/root/usr")"
 listing=$(dpkg-deb -c "$deb")
 grep -q '^-rwxr-xr-x.*\./usr/bin/tallyframe$' <<<"$listing" || fail "/usr/bin/tallyframe is not executable"
 

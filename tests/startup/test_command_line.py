@@ -182,13 +182,23 @@ class CommandLineTest(unittest.TestCase):
              "tallyframe: 計算機を開けません: Qt には 'nonsense' という名前のプラットフォーム "
              "プラグインがありません (あるのは "),
             ("pt_BR", ["--version"], "stdout", f"Tallyframe {VERSION or ''}"),
-            # Chinese draws in fonts of its own Han forms, which no answer may ask for.
-            ("zh_CN", ["--version"], "stdout", f"Tallyframe {VERSION or ''}"),
-            ("zh_TW", ["--version"], "stdout", f"Tallyframe {VERSION or ''}"),
+            ("zh_CN", ["--help"], "stdout", "用法：tallyframe [选项]"),
+            ("zh_CN", [], "stderr", "tallyframe: 无法打开计算器：没有可用的显示器（DISPLAY 未设置"),
+            ("zh_TW", ["-icon", "x.png"], "stderr",
+             "tallyframe: 不接受選項 -icon：計算機有自己的圖示。"),
+            ("zh_TW", [], "stderr", "tallyframe: 無法開啟計算機：沒有可用的顯示器（DISPLAY 未設定"),
+            ("ko", ["--help"], "stdout", "사용법: tallyframe [옵션]"),
+            ("ru", ["calculator"], "stderr", "tallyframe: Неожиданный аргумент «calculator»."),
+            ("pl", ["-geometry", "x"], "stderr", "tallyframe: Opcja -geometry przyjmuje "
+             "geometrię w postaci 400x300+10+10, a nie „x”."),
+            ("nl", [], "stderr", "tallyframe: kan de calculator niet openen: geen bruikbaar "
+             "display (DISPLAY niet ingesteld"),
         ]
         for language, arguments, stream, expected in cases:
             with self.subTest(language=language, arguments=arguments):
                 result = run(*arguments, LANGUAGE=language)
+                # Answered, or refused, in the language: never ended by a signal.
+                self.assertIn(result.returncode, (0, 1, 2), f"{result.stdout}{result.stderr}")
                 self.assertTrue(getattr(result, stream).startswith(expected),
                                 f"{result.stdout}{result.stderr}")
         hint = run("--frobnicate", LANGUAGE="de").stderr.splitlines()

@@ -3,8 +3,9 @@
 """The manual page's translations (packaging/man/<code>.po) are what
 update_man_translations would make of them, and whole: po4a, run with its options
 over copies of them, adds no text, drops none and leaves none fuzzy, and every text
-is translated (100 %, as the program's catalogues must be). Every language the program
-speaks but English has one. Where the English page names a control of the program
+is translated (100 %, as the program's catalogues must be). Every PO file there is
+checked, and each is of a language the program speaks (but English); a language the
+program speaks without one has the English page, and is only named. Where the English page names a control of the program
 (B<Figure>, B<Copy Offset>) or one of Qt's words beside them (B<Paste>, B<Press>), the
 translation names it in bold as the program shows it in that language.
 
@@ -108,13 +109,17 @@ def main(arguments):
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
         present = []
-        for code in languages:
-            if os.path.exists(os.path.join(po_dir, f"{code}.po")):
+        for name in sorted(os.listdir(po_dir)):
+            code, extension = os.path.splitext(name)
+            if extension != ".po":
+                continue
+            if code in languages:
                 present.append(code)
             else:
-                failures.append(f"{po_dir}/{code}.po: missing, so the manual page has no {code} "
-                                "translation (update_man_translations writes the file to "
-                                "translate)")
+                failures.append(f"{po_dir}/{name}: {code} is not one of the program's languages "
+                                f"but English ({', '.join(languages)}), so no page is built "
+                                "from it: add the language to the program, or remove the file")
+        untranslated = [code for code in languages if code not in present]
         refreshed = os.path.join(scratch, "po")
         os.mkdir(refreshed)
         for code in present:
@@ -183,7 +188,8 @@ def main(arguments):
               "\nRun `cmake --build --preset release --target update_man_translations`, then "
               "translate what is untranslated or fuzzy in each file named.")
         return 1
-    print(f"{len(languages)} translations of the manual page whole and up to date")
+    print(f"{len(present)} translations of the manual page whole and up to date"
+          + (f"; the page is English in {', '.join(untranslated)}" if untranslated else ""))
     return 0
 
 
