@@ -15,4 +15,9 @@ modules of this package from tests/, e.g. `python3 -m e2e.test_calculator`.
 - selections: the X selections and drags of other programs
 - screenreader: Orca, and the speech-dispatcher of its own
 - wayland: weston, headless or in a window of an Xvfb
+- offsetmodel: the offset Figure should give, worked out in exact fractions
+- storm_x11: the seeded storm of real X input; screenshot: the pictures of the windows
+
+dragsource, hostileowner and hung_synthesizer are programs of their own, which the
+tests start by their path.
 """
