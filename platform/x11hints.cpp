@@ -10,6 +10,10 @@
 #include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
+// xcb's XKB header names a field "explicit", which C++ keeps for itself.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 namespace x11hints {
 
@@ -32,6 +36,23 @@ void keepOutOfTaskBar(xcb_connection_t *connection, xcb_window_t window)
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, atom("_NET_WM_STATE"),
                         XCB_ATOM_ATOM, 32, 2, skip);
     xcb_flush(connection);
+}
+
+// Qt tells a held key's repeat from its release only by the press that follows being
+// queued already (QXcbKeyboard::handleKeyEvent, Qt 6.4 to 6.11); on a busy machine that
+// press comes a moment later, and F9 held on Figure read as let go and pressed again.
+// Asked, the X server sends a held key's repeats as presses alone, and its release once.
+void repeatsAsPressesAlone(xcb_connection_t *connection)
+{
+    const xcb_query_extension_reply_t *xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
+    if (!xkb || !xkb->present)
+        return;
+    constexpr std::uint32_t Detectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    std::free(
+        xcb_xkb_per_client_flags_reply(connection,
+                                       xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD,
+                                                                Detectable, Detectable, 0, 0, 0),
+                                       nullptr));
 }
 
 // Catches each tool window as its native window is made, before it is first mapped.
@@ -67,6 +88,7 @@ void install()
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
+    repeatsAsPressesAlone(x11->connection());
     qApp->installEventFilter(new ToolWindowWatcher(x11->connection(), qApp));
 }
 

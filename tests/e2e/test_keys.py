@@ -139,6 +139,8 @@ class FigureKeyTest(CalculatorTestCase):
         """Presses F9 and waits until Figure is held, the offset fields as they were."""
         before = self.texts(OFFSET)
         desktop.key_down("F9")
+        # A failed check leaves no key held down for the tests after it.
+        self.addCleanup(desktop.key_up, "F9")
         wait_for("Figure to be held", self.figure_down)
         self.assertEqual(self.caption_colour(), "red")
         self.assertEqual(self.texts(OFFSET), before)
