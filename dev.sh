@@ -197,7 +197,9 @@ package)
 screenshot)
     install_packages "${BUILD_PACKAGES[@]}" "${RUNTIME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build release
-    /usr/bin/python3 tests/e2e/screenshot.py build/release/app/tallyframe docs
+    # A module of the desktop tests' package, run from tests/ as they are.
+    here=$PWD
+    (cd tests && /usr/bin/python3 -m e2e.screenshot "$here/build/release/app/tallyframe" "$here/docs")
     ;;
 bench)
     shift

@@ -35,9 +35,10 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
+# The desktop tests' package, e2e, from the folder that holds it.
+sys.path.insert(0, os.path.join(HERE, "..", "tests"))
 import fontsets  # noqa: E402
-from xvfb import start_xvfb  # noqa: E402
+from e2e.xvfb import start_xvfb  # noqa: E402
 
 WARM_UP = 1
 KEYS = 9  # the first key, then four pairs of BackSpace and 1

@@ -29,9 +29,10 @@ import sys
 import threading
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from desktop import Desktop  # noqa: E402
-from storm_x11 import Storm, StormFailure  # noqa: E402
+# The desktop tests' package, e2e, from the folder that holds it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+from e2e.desktop import Desktop  # noqa: E402
+from e2e.storm_x11 import Storm, StormFailure  # noqa: E402
 
 WINDOW_SECONDS = 300
 LEVEL_SLACK = 2 << 20

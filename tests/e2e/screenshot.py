@@ -2,7 +2,7 @@
 
 """Renders the calculator, Instructions and About windows to PNG files.
 
-usage: screenshot.py TALLYFRAME OUTPUT_DIR
+usage (from tests/): python3 -m e2e.screenshot TALLYFRAME OUTPUT_DIR
 """
 import os
 import subprocess
@@ -10,8 +10,7 @@ import sys
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop  # noqa: E402
+from .desktop import Desktop
 
 
 def grab(desktop, window_id, path):

@@ -40,11 +40,13 @@ from gi.repository import GLib
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    ADDRESS, Desktop, DesktopError, OFFSET, ScreenReader, own_selection, visible_windows,
-    wait_for)
-from offsetmodel import expected_offset  # noqa: E402
+from .calculator import ADDRESS, OFFSET
+from .desktop import Desktop
+from .offsetmodel import expected_offset
+from .screenreader import ScreenReader
+from .selections import own_selection
+from .waiting import DesktopError, wait_for
+from .x11 import visible_windows
 
 SECONDARY = ["Instructions", "Yeah, Yeah, Yeah..."]
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
@@ -268,10 +270,14 @@ class Storm:
 
     def fail(self, what):
         events = "\n    ".join(map(repr, self.actions))
+        # Replayed as the tests run, from the folder above this package.
+        tests = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        executable = (os.path.abspath(self.executable) if os.sep in self.executable
+                      else self.executable)
         raise StormFailure(
             f"seed {self.seed}, burst {self.burst_index}: {what}\n"
-            f"  replay: {sys.executable} {os.path.abspath(__file__)} --executable"
-            f" {self.executable} --seed {self.seed}{self.replay_options()}"
+            f"  replay: cd {tests} && {sys.executable} -m e2e.storm_x11 --executable"
+            f" {executable} --seed {self.seed}{self.replay_options()}"
             f" --first {self.burst_index} --last {self.burst_index}\n"
             f"  the burst's actions:\n    {events}")
 

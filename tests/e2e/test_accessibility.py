@@ -3,16 +3,14 @@
 """End-to-end: Tallyframe as a screen reader and other assistive tools use it on an
 X desktop. Every text answers every boundary question, Figure's Press action
 figures, the offset is spoken, and the read-only offset fields cannot be edited."""
-import os
-import sys
 import unittest
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    ADDRESS, OFFSET, CalculatorTestCase, Desktop, ProgramTestCase, ScreenReader, module_desktop,
-    wait_for)
+from .calculator import ADDRESS, OFFSET, CalculatorTestCase, ProgramTestCase, module_desktop
+from .desktop import Desktop
+from .screenreader import ScreenReader
+from .waiting import wait_for
 
 BOUNDARIES = {
     "char": pyatspi.TEXT_BOUNDARY_CHAR,

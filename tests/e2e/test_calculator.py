@@ -2,16 +2,14 @@
 
 """End-to-end: the real tallyframe on a real X desktop, driven and read as a user
 and a screen reader would."""
-import os
 import subprocess
-import sys
 import unittest
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    ADDRESS, Desktop, OFFSET, ProgramTestCase, module_desktop, wait_for)
+from .calculator import ADDRESS, OFFSET, ProgramTestCase, module_desktop
+from .desktop import Desktop
+from .waiting import wait_for
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 

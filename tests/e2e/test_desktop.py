@@ -5,15 +5,14 @@ palettes, what a screen reader hears of its windows and of the offset's state, a
 how the window manager ties its windows to each other and to the launcher."""
 import configparser
 import os
-import sys
 import unittest
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    PALETTES, RED, CalculatorTestCase, Desktop, module_desktop, readability, text_and_ground,
-    wait_for)
+from .calculator import PALETTES, RED, CalculatorTestCase, module_desktop
+from .desktop import Desktop
+from .pixels import readability, text_and_ground
+from .waiting import wait_for
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DESKTOP_ENTRY = os.path.join(SOURCE, "resources", "desktop", "org.tallyframe.Tallyframe.desktop")

@@ -5,16 +5,15 @@
 dead keys, a dragged file), a click into a field selects as Tab does, only the
 focused field shows a selection, and Figure takes every click after click floods,
 on a real X desktop."""
-import os
 import subprocess
-import sys
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    ADDRESS, Desktop, ProgramTestCase, drag_from_outside, own_selection, module_desktop,
-    visible_windows, wait_for)
-from offsetmodel import expected_offset  # noqa: E402
+from .calculator import ADDRESS, ProgramTestCase, module_desktop
+from .desktop import Desktop
+from .offsetmodel import expected_offset
+from .selections import drag_from_outside, own_selection
+from .waiting import wait_for
+from .x11 import visible_windows
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 

@@ -5,16 +5,15 @@ Qt scales 1 and 2. Every control that takes the focus shows it by an indicator o
 3 : 1 or more against what those pixels show without the focus and against the
 colours beside it."""
 import collections
-import os
 import subprocess
-import sys
 import unittest
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    PALETTES, CalculatorTestCase, Desktop, contrast, module_desktop, wait_for)
+from .calculator import PALETTES, CalculatorTestCase, module_desktop
+from .desktop import Desktop
+from .pixels import contrast
+from .waiting import wait_for
 
 FOCUS = 3.0  # WCAG 2.2 for focus indicators and other graphics
 TAB_ORDER = ["Master minutes", "Master seconds", "Master frames", "Slave hours",

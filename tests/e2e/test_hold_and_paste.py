@@ -4,14 +4,14 @@
 nothing, on the real X desktop."""
 import os
 import subprocess
-import sys
 import unittest
 
 from Xlib import X, display
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    ADDRESS, Desktop, ProgramTestCase, module_desktop, own_selection, wait_for)
+from .calculator import ADDRESS, ProgramTestCase, module_desktop
+from .desktop import Desktop
+from .selections import own_selection
+from .waiting import wait_for
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 

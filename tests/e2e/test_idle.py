@@ -6,14 +6,14 @@ xsettingsd as a GNOME session serves it), then stays shown, and the program is w
 no more until the next key."""
 import glob
 import os
-import sys
 import time
 import unittest
 
 from Xlib import X
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import CalculatorTestCase, Desktop, module_desktop, wait_for  # noqa: E402
+from .calculator import CalculatorTestCase, module_desktop
+from .desktop import Desktop
+from .waiting import wait_for
 
 BLINK_TIMEOUT = 2  # seconds, well short of the 10 s the program takes without a setting
 HALF_PERIOD = 0.5  # seconds the caret is shown or hidden, at Qt's flash time of 1 s

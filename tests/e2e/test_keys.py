@@ -6,19 +6,18 @@ About, Shift+F10 opens a field's context menu as the Menu key does, F9 held anyw
 in the calculator holds Figure; and Qt's own options on the command line reach Qt, but
 for those that would crash the program or take the machine on a real display, which
 are refused."""
-import os
 import subprocess
-import sys
 import unittest
 
 import pyatspi
 from Xlib import X
 from Xlib import display as xdisplay
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    ADDRESS, EXECUTABLE, OFFSET, WAIT, CalculatorTestCase, Desktop, module_desktop, own_selection,
-    read_selection, visible_windows, wait_for)
+from .calculator import ADDRESS, EXECUTABLE, OFFSET, CalculatorTestCase, module_desktop
+from .desktop import Desktop
+from .selections import own_selection, read_selection
+from .waiting import WAIT, wait_for
+from .x11 import visible_windows
 
 INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."
 # Tab from Master hours visits these in turn, and comes round to it again.

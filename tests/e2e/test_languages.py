@@ -7,7 +7,6 @@ are installed, speaking English where its script is missing. With
 TALLYFRAME_SCREENSHOTS naming a folder, each window is saved there as it was checked."""
 import os
 import subprocess
-import sys
 import tempfile
 import unicodedata
 import unittest
@@ -15,9 +14,11 @@ import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    ADDRESS, OFFSET, CalculatorTestCase, Desktop, contrast, module_desktop, trigger, wait_for)
+from .calculator import ADDRESS, OFFSET, CalculatorTestCase, module_desktop
+from .desktop import Desktop
+from .pixels import contrast
+from .program import trigger
+from .waiting import wait_for
 
 TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
                             "translations")

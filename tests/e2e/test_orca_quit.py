@@ -7,13 +7,13 @@ lets those go, the leak report shows them and nothing else; with it, the rule hi
 only blocks of a key event's size."""
 import os
 import re
-import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import EXECUTABLE, Desktop, ScreenReader, module_desktop  # noqa: E402
-from storm_x11 import SANITIZER_MARKS, Input  # noqa: E402
+from .calculator import EXECUTABLE, module_desktop
+from .desktop import Desktop
+from .screenreader import ScreenReader
+from .storm_x11 import SANITIZER_MARKS, Input
 
 SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
 BRIDGE_RULE = "leak:QCoreApplicationPrivate::sendThroughApplicationEventFilters"

@@ -4,18 +4,19 @@
 Orca reads the About and Instructions windows whole as they open, its flat review
 reads the values in the fields, the offset among them, and every character of a
 field stands where it is drawn, at scales 1 and 2."""
-import os
 import re
 import subprocess
-import sys
 import unittest
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    CalculatorTestCase, Desktop, ScreenReader, module_desktop, trigger, visible_windows, wait_for)
-from test_languages import LANGUAGES, catalogue, one_line, shown  # noqa: E402
+from .calculator import CalculatorTestCase, module_desktop
+from .desktop import Desktop
+from .program import trigger
+from .screenreader import ScreenReader
+from .test_languages import LANGUAGES, catalogue, one_line, shown
+from .waiting import wait_for
+from .x11 import visible_windows
 
 INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())

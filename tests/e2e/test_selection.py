@@ -3,15 +3,13 @@
 """End-to-end: what an address field keeps while its window is left and taken up
 again (warning boxes, the Instructions window, another program's window, the menu
 bar), and an offset of 100 hours drawn whole, on a real X desktop."""
-import os
-import sys
 import unittest
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    CalculatorTestCase, Desktop, OFFSET, module_desktop, wait_for)
+from .calculator import OFFSET, CalculatorTestCase, module_desktop
+from .desktop import Desktop
+from .waiting import wait_for
 
 
 # Room for the window at twice the size.

@@ -19,13 +19,15 @@ import unittest
 
 import speechd
 
+from .desktop import Desktop
+from .screenreader import ScreenReader
+from .waiting import WAIT, DesktopError, wait_for
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from desktop import WAIT, Desktop, DesktopError, ScreenReader, wait_for  # noqa: E402
 
 MACHINE_CONFIG = "/etc/speech-dispatcher"
 # Orca's tests of the spoken offset, in English and in German.
-ORCA_TESTS = ["test_accessibility.py", "SpokenOffsetTest", "GermanSpokenOffsetTest"]
+ORCA_TESTS = ["-m", "e2e.test_accessibility", "SpokenOffsetTest", "GermanSpokenOffsetTest"]
 
 
 class SpeechSetupTest(unittest.TestCase):
@@ -128,7 +130,8 @@ class SpeechSetupTest(unittest.TestCase):
                          f" of this test's one:\n{self.tail(self.server_log)}")
 
         started = time.monotonic()
-        run = subprocess.run([*self.wrapper, sys.executable, *ORCA_TESTS], cwd=HERE, env=env,
+        run = subprocess.run([*self.wrapper, sys.executable, *ORCA_TESTS],
+                             cwd=os.path.dirname(HERE), env=env,
                              stdin=subprocess.DEVNULL, capture_output=True, text=True,
                              timeout=600)
         took = time.monotonic() - started

@@ -4,14 +4,14 @@
 its secondary windows opened through AT-SPI as a screen reader's user would."""
 import os
 import re
-import sys
 import unittest
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    EXECUTABLE, WaylandDesktop, module_desktop, trigger, wait_for)
+from .calculator import EXECUTABLE, module_desktop
+from .program import trigger
+from .waiting import wait_for
+from .wayland import WaylandDesktop
 
 APP_ID = "org.tallyframe.Tallyframe"
 TITLES = {"Instructions": "Instructions", "About": "Yeah, Yeah, Yeah..."}

@@ -4,15 +4,13 @@
 natively on Wayland: weston in a window of an X server, the keys pressed there as X
 keys and given to the program as weston's own key events. A module of its own, since
 this process reads one accessibility bus, that of one desktop."""
-import os
-import sys
 import unittest
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    EXECUTABLE, OFFSET, KeyboardWaylandDesktop, module_desktop, wait_for)
+from .calculator import EXECUTABLE, OFFSET, module_desktop
+from .waiting import wait_for
+from .wayland import KeyboardWaylandDesktop
 
 keyboard_desktop, setUpModule, tearDownModule = module_desktop(KeyboardWaylandDesktop())
 

@@ -13,10 +13,12 @@ import unittest
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (  # noqa: E402
-    ADDRESS, Desktop, OFFSET, ProgramTestCase, ScreenReader, drag_from_outside, module_desktop,
-    own_selection, read_selection, visible_windows, wait_for)
+from .calculator import ADDRESS, OFFSET, ProgramTestCase, module_desktop
+from .desktop import Desktop
+from .screenreader import ScreenReader
+from .selections import drag_from_outside, own_selection, read_selection
+from .waiting import wait_for
+from .x11 import visible_windows
 
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
