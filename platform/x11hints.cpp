@@ -11,9 +11,16 @@
 #include <memory>
 #include <xcb/xcb.h>
 // xcb's XKB header names a field "explicit", which C++ keeps for itself.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 namespace x11hints {
 
