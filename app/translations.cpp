@@ -17,11 +17,24 @@ namespace translations {
 
 namespace {
 
+constexpr QLatin1StringView Embedded(":/i18n");
+
+// Printed on a terminal, as the command line's answers are, words are drawn by the
+// terminal's fonts, and no font can be asked for before a QGuiApplication exists.
+bool onScreen()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+}
+
+bool loadDesktopLanguage(QTranslator &translator)
+{
+    return translator.load(QLocale::system(), QStringLiteral("tallyframe"), QStringLiteral("_"),
+                           Embedded);
+}
+
 // A catalogue whose words are given only where the installed fonts draw them: for a
 // language whose script no installed font has, each text falls back to the English
 // one, which every Latin font draws, rather than to empty boxes or to nothing.
-// Printed on a terminal, as the command line's answers are, words are drawn by the
-// terminal's fonts instead, and pass as they are.
 class DrawnWords : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -51,7 +64,7 @@ private:
         return *known;
     }
 
-    const bool onScreen_ = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const bool onScreen_ = onScreen();
     mutable QHash<QString, bool> drawn_;
 };
 
@@ -59,36 +72,29 @@ private:
 
 bool loadProgramWords(QTranslator &translator)
 {
-    const QString embedded = QStringLiteral(":/i18n");
-    return translator.load(QLocale::system(), QStringLiteral("tallyframe"), QStringLiteral("_"),
-                           embedded) ||
-           translator.load(QStringLiteral("tallyframe_en"), embedded);
+    return loadDesktopLanguage(translator) ||
+           translator.load(QStringLiteral("tallyframe_en"), Embedded);
 }
 
 void install()
 {
-    const QString embedded = QStringLiteral(":/i18n");
     // English has a catalogue too, for its plural forms; it is what a desktop gets whose
     // languages the program has none of, and what any text of another language falls
     // back to where the fonts lack its script.
     auto *english = new QTranslator(QCoreApplication::instance());
-    if (english->load(QStringLiteral("tallyframe_en"), embedded))
+    if (english->load(QStringLiteral("tallyframe_en"), Embedded))
         QCoreApplication::installTranslator(english);
     // An English desktop has its words from that catalogue already, and a Latin font draws
     // them all: nothing to check a glyph of.
     auto *program = new DrawnWords(QCoreApplication::instance());
-    if (!program->load(QLocale::system(), QStringLiteral("tallyframe"), QStringLiteral("_"),
-                       embedded) ||
-        program->language() == english->language()) {
+    if (!loadDesktopLanguage(*program) || program->language() == english->language()) {
         delete program;
         program = nullptr;
     } else {
         QCoreApplication::installTranslator(program);
     }
     const QString language = program ? program->language() : english->language();
-    // The fonts are the windows' alone: the command line's answers, given before there
-    // is a QGuiApplication to ask the font database, are drawn by the terminal.
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (onScreen())
         fonts::setTextLanguage(QLocale(language));
     auto *qt = new DrawnWords(QCoreApplication::instance());
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
