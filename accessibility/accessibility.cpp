@@ -384,13 +384,40 @@ protected:
     }
 };
 
+// A secondary window's texts as one, in the window's order: the one text of the window
+// a screen reader picks out and reads as it opens, as it reads a message box's one
+// label. The labels draw it; it has no place of its own on the screen.
+class AccessibleWindowText : public QAccessibleInterface {
+public:
+    explicit AccessibleWindowText(QAccessibleInterface *window)
+        : windowInterface(window)
+    {
+    }
+
+    bool isValid() const override { return windowInterface->isValid(); }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return windowInterface; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QAccessibleInterface *windowInterface;
+};
+
 // A secondary window is a dialog to assistive tools, announced by its caption: a
 // screen reader reads a dialog's texts as it opens, as it reads a message box, and a
 // frame's not at all. Screen readers pick out of a window's labels only the ones of
-// three words or more, each different text once (Orca 43 and 48), but read its
-// description whole (Orca 48 and 51 say it twice over as the window opens): the
-// window's texts are its description, each label a description of it, and so none of
-// the labels a screen reader picks out itself.
+// three words or more, each different text once (Orca 43 and 48), and Orca 48 and 51
+// say a dialog's description twice over as it opens: so each label says it describes
+// the window, which keeps it from being picked out, and the window gives its texts
+// whole as one more text of its own, which is.
 class AccessibleSecondaryWindow : public QAccessibleWidget {
 public:
     explicit AccessibleSecondaryWindow(QWidget *window)
@@ -398,29 +425,41 @@ public:
     {
     }
 
-    // Its texts, whole and each once, in the window's order.
-    QString text(QAccessible::Text t) const override
+    ~AccessibleSecondaryWindow() override
     {
-        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
-            return QAccessibleWidget::text(t);
+        if (wholeTextId)
+            QAccessible::deleteAccessibleInterface(wholeTextId);
+    }
+
+    // The whole text first, then the window's widgets.
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index != 0)
+            return QAccessibleWidget::child(index - 1);
+        if (!wholeTextId)
+            wholeTextId = QAccessible::registerAccessibleInterface(
+                new AccessibleWindowText(const_cast<AccessibleSecondaryWindow *>(this)));
+        return QAccessible::accessibleInterface(wholeTextId);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (wholeTextId && child == QAccessible::accessibleInterface(wholeTextId))
+            return 0;
+        const int index = QAccessibleWidget::indexOfChild(child);
+        return index < 0 ? index : index + 1;
+    }
+
+    // Its texts, whole and each once, in the window's order.
+    QString wholeText() const
+    {
         QStringList texts;
         for (QAccessibleInterface *label : labels())
             texts << label->text(QAccessible::Name);
         return texts.join(u' ');
     }
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override
-    {
-        auto found = QAccessibleWidget::relations(match);
-        if (match & QAccessible::DescriptionFor) {
-            for (QAccessibleInterface *label : labels())
-                found.append({label, QAccessible::DescriptionFor});
-        }
-        return found;
-    }
-#endif
 
 private:
     QList<QAccessibleInterface *> labels() const
@@ -437,7 +476,16 @@ private:
         }
         return found;
     }
+
+    mutable QAccessible::Id wholeTextId = 0;
 };
+
+QString AccessibleWindowText::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return {};
+    return static_cast<AccessibleSecondaryWindow *>(windowInterface)->wholeText();
+}
 
 // A push button's Press action is what a press and release of the left mouse button
 // over it do, for buttons such as Figure that work on the mouse buttons themselves.

@@ -110,8 +110,8 @@ private slots:
     void segments();
     void oneLine_data();
     void oneLine();
-    void secondaryWindowsAreDescribedByTheirTexts_data();
-    void secondaryWindowsAreDescribedByTheirTexts();
+    void secondaryWindowsGiveTheirTextsWhole_data();
+    void secondaryWindowsGiveTheirTextsWhole();
     void everyTextAnswersEveryBoundary();
     void contextMenuEntriesNamedApartFromTheirKeys();
     void figurePressActionFiguresLikeTheMouse();
@@ -230,13 +230,15 @@ void TestAccessibility::oneLine()
     QCOMPARE(textsegments::oneLine(text), line);
 }
 
-// A screen reader reads a secondary window's description as it opens: its texts in
-// the window's order, each whole and once, and each text a description of the window.
-void TestAccessibility::secondaryWindowsAreDescribedByTheirTexts_data()
+// A screen reader reads a secondary window's one unrelated text as it opens: the
+// window's texts in its order, each whole and once. Each label says it describes the
+// window, and so is not read again by itself; the window itself has no description,
+// which Orca 48 would read a second time.
+void TestAccessibility::secondaryWindowsGiveTheirTextsWhole_data()
 {
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QByteArray>("window");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("wholeText");
     QTest::newRow("instructions")
         << QByteArray("Instructions") << QByteArray("frmInstructions")
         << QStringLiteral("1. Enter Master Time Code Address. Tab between fields 2. Enter Slave "
@@ -247,11 +249,11 @@ void TestAccessibility::secondaryWindowsAreDescribedByTheirTexts_data()
                                   "Copyright 2026 The Tallyframe authors See the README");
 }
 
-void TestAccessibility::secondaryWindowsAreDescribedByTheirTexts()
+void TestAccessibility::secondaryWindowsGiveTheirTextsWhole()
 {
     QFETCH(QByteArray, entry);
     QFETCH(QByteArray, window);
-    QFETCH(QString, description);
+    QFETCH(QString, wholeText);
     form->findChild<QAction *>(entry)->trigger();
     QWidget *opened = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -261,7 +263,17 @@ void TestAccessibility::secondaryWindowsAreDescribedByTheirTexts()
     QVERIFY(opened);
     QAccessibleInterface *accessible = accessibleOf(opened);
     QCOMPARE(accessible->role(), QAccessible::Dialog);
-    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QVERIFY(accessible->text(QAccessible::Description).isEmpty());
+    QAccessibleInterface *whole = accessible->child(0);
+    QVERIFY(whole && whole->isValid());
+    QCOMPARE(whole->role(), QAccessible::StaticText);
+    QCOMPARE(whole->text(QAccessible::Name), wholeText);
+    QVERIFY(whole->relations().isEmpty());
+    QVERIFY(!whole->state().invisible);
+    QVERIFY(whole->rect().isEmpty()); // the labels draw it: nothing to find by the mouse
+    QCOMPARE(whole->parent(), accessible);
+    QCOMPARE(accessible->indexOfChild(whole), 0);
+    QCOMPARE(accessible->indexOfChild(accessible->child(1)), 1);
     int texts = 0;
     for (QLabel *label : opened->findChildren<QLabel *>()) {
         const auto relations = accessibleOf(label)->relations();
@@ -275,11 +287,7 @@ void TestAccessibility::secondaryWindowsAreDescribedByTheirTexts()
         QVERIFY(!accessibleOf(label)->text(QAccessible::Name).contains(u'\n'));
     }
     QVERIFY(texts >= 3);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QCOMPARE(accessible->relations(QAccessible::DescriptionFor).size(), texts);
-#else
     QVERIFY(accessible->relations().isEmpty()); // its caption stays its name
-#endif
 }
 
 void TestAccessibility::everyTextAnswersEveryBoundary()

@@ -5,7 +5,6 @@ Orca reads the About and Instructions windows whole as they open, its flat revie
 reads the values in the fields, the offset among them, and every character of a
 field stands where it is drawn, at scales 1 and 2."""
 import re
-import subprocess
 import unittest
 
 import pyatspi
@@ -85,10 +84,6 @@ class SpokenWindowsTest(ScreenReaderTestCase):
         self.wait_to_hear(self.STEPS, heard)
 
 
-# "43.1", or "Orca version 48.1, AT-SPI2 version: 2.56.2".
-ORCA_VERSION = int(re.search(r"(\d+)\.\d+", subprocess.run(
-    ["orca", "--version"], capture_output=True, text=True).stdout).group(1))
-
 # Each window's caption, its texts in the window's order and its focused button.
 WINDOWS = {
     "Instructions": ("InstructionsWindow", "Instructions", [
@@ -125,14 +120,9 @@ class WindowsInEveryLanguageTest(CalculatorTestCase):
         readings = [line for line in said if f"{caption} dialog" in line]
         self.assertEqual(len(readings), 1, where)
         reading = readings[0][readings[0].index(f"{caption} dialog"):]
-        # Orca 48 and later say a dialog's description twice as it opens: the one they
-        # give as the dialog's text they give again after its role, from the same cache.
-        times = 1 if ORCA_VERSION < 48 else " ".join(said).count(texts[-1]) // texts.count(
-            texts[-1])
-        self.assertIn(times, (1, 2), where)
-        self.assertTrue(in_order(reading, texts * times), where)
+        self.assertTrue(in_order(reading, texts), where)
         for text in set(texts):
-            self.assertEqual(" ".join(said).count(text), texts.count(text) * times,
+            self.assertEqual(" ".join(said).count(text), texts.count(text),
                              f"{text!r}: {where}")
         focused = next(i for i, line in enumerate(said)
                        if any(way in line for way in reader.button(word(button))))
