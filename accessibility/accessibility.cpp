@@ -7,8 +7,11 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +26,7 @@ namespace {
 
 int requestsAnswering = 0;
 int quietFields = 0;
+int quietMenus = 0;
 
 bool isTextEvent(QAccessible::Event type)
 {
@@ -45,10 +49,18 @@ bool isTextEvent(QAccessible::Event type)
 // no handler.
 QAccessible::UpdateHandler handlerBefore = nullptr; // one installed before ours, if any
 
-void passOn(QAccessibleEvent *event)
+bool quietened(const QAccessibleEvent *event)
 {
     if (quietFields > 0 && isTextEvent(event->type()) &&
         event->object() != QApplication::focusObject())
+        return true;
+    return quietMenus > 0 && event->type() == QAccessible::Focus &&
+           (qobject_cast<QMenu *>(event->object()) || qobject_cast<QMenuBar *>(event->object()));
+}
+
+void passOn(QAccessibleEvent *event)
+{
+    if (quietened(event))
         return;
     if (handlerBefore) {
         handlerBefore(event);
@@ -590,18 +602,71 @@ QWidget *announcerOf(QWidget *window)
 }
 #endif
 
+void quieten(int &count)
+{
+    if (quietFields + quietMenus == 0)
+        handlerBefore = QAccessible::installUpdateHandler(passOn);
+    ++count;
+}
+
+void unquieten(int &count)
+{
+    --count;
+    if (quietFields + quietMenus == 0)
+        QAccessible::installUpdateHandler(std::exchange(handlerBefore, nullptr));
+}
+
+// Keeps the menus' focus unspoken while a key press that chooses one of a menu's
+// entries is carried out (above): until the events it brings have been handled.
+class QuietAccessKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            choosesOneEntry(*static_cast<QMenu *>(watched), *static_cast<QKeyEvent *>(event))) {
+            quieten(quietMenus);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { unquieten(quietMenus); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    // Whether the key is the access key of exactly one of the entries: Qt carries that
+    // one out, where it makes each of several current in turn.
+    static bool choosesOneEntry(const QMenu &menu, const QKeyEvent &key)
+    {
+        if (key.text().isEmpty() || (key.modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier)))
+            return false;
+        const auto pressed = Qt::Key(key.text().toUpper().at(0).unicode());
+        int entries = 0;
+        for (const QAction *action : menu.actions()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+            if (action->isVisible() && !mnemonic.isEmpty() && mnemonic[0].key() == pressed)
+                ++entries;
+        }
+        return entries == 1;
+    }
+};
+
 } // namespace
 
 QuietFields::QuietFields()
 {
-    if (quietFields++ == 0)
-        handlerBefore = QAccessible::installUpdateHandler(passOn);
+    quieten(quietFields);
 }
 
 QuietFields::~QuietFields()
 {
-    if (--quietFields == 0)
-        QAccessible::installUpdateHandler(std::exchange(handlerBefore, nullptr));
+    unquieten(quietFields);
+}
+
+void chooseEntriesQuietly(QMenu *menu)
+{
+    menu->installEventFilter(new QuietAccessKeys(menu));
 }
 
 void install()

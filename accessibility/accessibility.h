@@ -4,6 +4,7 @@
 // qtfaults.h lists the faults of Qt's that this answers.
 #pragma once
 
+class QMenu;
 class QString;
 class QWidget;
 
@@ -17,6 +18,13 @@ void install();
 // announced by its caption and described by its labels, whatever its class. Call before
 // it is first shown: Qt keeps the interface it made first.
 void presentAsDialog(QWidget *window);
+
+// Has an entry of menu chosen by its access key carried out with no word of the
+// menus' focus. Qt makes the entry current, and says so, just before it closes the menu
+// and carries the entry out; Orca 48 and 51 take the window that the entry opens
+// before that word, drop the word that the entry is left as too soon after it, and
+// so name the entry after the window and read the window a second time.
+void chooseEntriesQuietly(QMenu *menu);
 
 // A line edit that takes what an assistive tool writes into it as it takes a paste:
 // the text written over the characters from start to end, as the tool gave it.

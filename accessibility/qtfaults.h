@@ -39,13 +39,18 @@
 //    last Qt before 6.8. The desktop tests e2e_accessibility and e2e_reading hear the
 //    announcements on each Qt.
 //
-// 6. No description relation before Qt 6.8 (6.4): a secondary window's texts, which
-//    are its description, say instead that they label it, the window naming no label
-//    of its own so that its caption stays its name (DescriptionOf in
-//    accessibility.cpp). Behind QT_VERSION_CHECK, as 5 is.
+// 6. No description relation before Qt 6.8 (6.4): each of a secondary window's texts,
+//    which say they describe it so that a screen reader does not read them apart,
+//    says instead that it labels the window, the window naming no label of its own so
+//    that its caption stays its name (DescriptionOf in accessibility.cpp). Behind
+//    QT_VERSION_CHECK, as 5 is.
 //
 // Here for the program's own sake, not Qt's: the push button's Press action as a
 // mouse press and release (Figure works on the mouse buttons themselves), the quiet
-// of QuietFields (Orca skips announcements behind a flood of events) and
-// answeringRequest (a modal box would hold up the tool's request).
+// of QuietFields (Orca skips announcements behind a flood of events),
+// answeringRequest (a modal box would hold up the tool's request), and for Orca's: a
+// secondary window's texts as one text of its own (Orca reads no label of fewer than
+// three words, and Orca 48 and 51 a dialog's description twice) and the unannounced
+// entries of chooseEntriesQuietly (Orca 48 and 51 handle a window's events before
+// the focus events that came first).
 #pragma once

@@ -235,6 +235,7 @@ void Form1::buildMenu()
     QMenu *options = menuBar()->addMenu(tr(OptionsMenu.caption));
     options->setObjectName(OptionsMenu.name);
     options->menuAction()->setObjectName(OptionsMenu.name);
+    accessibility::chooseEntriesQuietly(options);
     const std::pair<const MenuEntry &, void (Form1::*)()> entries[] = {
         {InstructionsEntry, &Form1::instructionsRequested},
         {HourEntry, &Form1::defaultToOneHour},

@@ -128,13 +128,15 @@ class Program:
         self.desktop.xdotool("windowactivate", "--sync", ids[0])
         return ids[0]
 
-    def choose(self, entry):
-        """Picks an entry of the Options menu by its access keys, as a user would."""
+    def choose(self, entry, held=0.02):
+        """Picks an entry of the Options menu by its access keys, as a user would, each
+        key held for held seconds."""
         self.activate("Tallyframe")
         menu = self.find(self.app, pyatspi.ROLE_MENU_ITEM, "Options")
-        self.desktop.keys("alt+o")
+        self.desktop.keys("alt+o", held=held)
         wait_for("the Options menu to open", lambda: menu[0].getState().contains(pyatspi.STATE_SHOWING))
-        self.desktop.keys({"Instructions": "i", "Default to 1 Hour": "1", "About": "a"}[entry])
+        self.desktop.keys({"Instructions": "i", "Default to 1 Hour": "1", "About": "a"}[entry],
+                          held=held)
 
     def wait_until_ended(self, timeout=WAIT):
         try:

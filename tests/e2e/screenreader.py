@@ -220,6 +220,28 @@ class ScreenReader:
                                f" {self.desktop.status('orca')}{outside and f' ({outside})'}"
                                f" and printed:\n{self.desktop.printed('orca')}") from None
 
+    def click_as_a_hand(self, x, y, name):
+        """Clicks the left button at x, y as a hand does: the pointer rests there until Orca
+        has said name, what it points at, and the button is let go once Orca has taken
+        its press. Orca learns of a click from the registry after the program does;
+        one that XTest makes in an instant reaches Orca only after the window it opens,
+        and Orca 43 then takes that window's activation for the click's and reads
+        nothing of it, while Orca 48 reads it again after the entry it came from."""
+        heard = len(self.said())
+        self.desktop.xdotool("mousemove", "--sync", x, y)
+        self.wait_to_say(name, after=heard)
+
+        def presses():
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                return log.read().count("Dequeued mouse:button:1p")
+        before = presses()
+        self.desktop.xdotool("mousedown", 1)
+        try:
+            wait_for("the screen reader to take the press", lambda: presses() > before)
+            self.wait_to_catch_up()
+        finally:
+            self.desktop.xdotool("mouseup", 1)
+
     def wait_to_catch_up(self):
         """Waits until Orca has handled every event it has queued (Orca 43 to 51 log each
         as "Queueing" and as "Dequeued"), so that none handled late moves it on."""

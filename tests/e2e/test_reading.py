@@ -5,6 +5,7 @@ Orca reads the About and Instructions windows whole as they open, its flat revie
 reads the values in the fields, the offset among them, and every character of a
 field stands where it is drawn, at scales 1 and 2."""
 import re
+import subprocess
 import unittest
 
 import pyatspi
@@ -84,6 +85,10 @@ class SpokenWindowsTest(ScreenReaderTestCase):
         self.wait_to_hear(self.STEPS, heard)
 
 
+# "43.1", or "Orca version 48.1, AT-SPI2 version: 2.56.2".
+ORCA_VERSION = int(re.search(r"(\d+)\.\d+", subprocess.run(
+    ["orca", "--version"], capture_output=True, text=True).stdout).group(1))
+
 # Each window's caption, its texts in the window's order and its focused button.
 WINDOWS = {
     "Instructions": ("InstructionsWindow", "Instructions", [
@@ -96,14 +101,15 @@ WINDOWS = {
 }
 
 
-class WindowsInEveryLanguageTest(CalculatorTestCase):
-    """In every language each window is read whole as it opens, in one utterance: its
-    caption, then each of its texts in the window's order, a text drawn over several
-    lines as the one text it is; then its focused button, and nothing read again. The
-    windows open by the Press action of their menu entries: Orca 48 handles a key it
-    hears after the window it opens has the focus, and takes the focus in silence."""
+class WindowReadingTestCase(CalculatorTestCase):
+    """Each window read whole as it opens, in one utterance: its caption, then each of
+    its texts in the window's order, a text drawn over several lines as the one text it
+    is; then its focused button, and nothing read again."""
 
-    def open_and_hear(self, reader, entry, language):
+    def open_and_hear(self, reader, entry, language, open_window=None, button_heard=True):
+        """Opens the window of the Options menu's entry, by its menu entry's Press action
+        unless open_window is given, checks what Orca reads of it, and closes it again.
+        Unless button_heard, the focused button need not be read."""
         words = catalogue(language)
         context, caption, texts, button = WINDOWS[entry]
 
@@ -111,24 +117,38 @@ class WindowsInEveryLanguageTest(CalculatorTestCase):
             return words.get((context, source)) or source
         caption = word(caption)
         texts = [one_line(word(text)) for text in texts]
-        heard = len(reader.said())
-        trigger(self.program, shown(words.get(("Form1", f"&{entry}")) or f"&{entry}"))
-        reader.wait_to_say(reader.button(word(button)), after=heard)
+        button = reader.button(word(button))
         reader.wait_to_catch_up()
-        said = reader.said()[heard:]
-        where = f"{language} {entry}: Orca said {said}"
-        readings = [line for line in said if f"{caption} dialog" in line]
-        self.assertEqual(len(readings), 1, where)
-        reading = readings[0][readings[0].index(f"{caption} dialog"):]
-        self.assertTrue(in_order(reading, texts), where)
-        for text in set(texts):
-            self.assertEqual(" ".join(said).count(text), texts.count(text),
-                             f"{text!r}: {where}")
-        focused = next(i for i, line in enumerate(said)
-                       if any(way in line for way in reader.button(word(button))))
-        self.assertGreater(focused, said.index(readings[0]), where)
-        desktop.keys("Escape")
-        wait_for(f"the {entry} window to close", lambda: not desktop.window_ids(caption))
+        heard = len(reader.said())
+        try:
+            if open_window:
+                open_window()
+            else:
+                trigger(self.program, shown(words.get(("Form1", f"&{entry}")) or f"&{entry}"))
+            reader.wait_to_say(button if button_heard else f"{caption} dialog", after=heard)
+            reader.wait_to_catch_up()
+            said = reader.said()[heard:]
+            where = f"{language} {entry}: Orca said {said}"
+            readings = [line for line in said if f"{caption} dialog" in line]
+            self.assertEqual(len(readings), 1, where)
+            reading = readings[0][readings[0].index(f"{caption} dialog"):]
+            self.assertTrue(in_order(reading, texts), where)
+            for text in set(texts):
+                self.assertEqual(" ".join(said).count(text), texts.count(text),
+                                 f"{text!r}: {where}")
+            if button_heard:
+                focused = next(i for i, line in enumerate(said)
+                               if any(way in line for way in button))
+                self.assertGreater(focused, said.index(readings[0]), where)
+        finally:
+            if desktop.window_ids(caption):
+                desktop.keys("Escape")
+            wait_for(f"the {entry} window to close", lambda: not desktop.window_ids(caption))
+
+
+class WindowsInEveryLanguageTest(WindowReadingTestCase):
+    """In every language each window is read once and whole as it opens. The windows
+    open by the Press action of their menu entries, the same in every language."""
 
     def test_windows_read_once_and_whole(self):
         for language in LANGUAGES:
@@ -142,6 +162,49 @@ class WindowsInEveryLanguageTest(CalculatorTestCase):
                 finally:
                     reader.stop()
                     desktop.end(self.program.process)
+
+
+class WindowsByEveryRouteTest(WindowReadingTestCase):
+    """Each window is read once and whole whichever way it opens: by the mouse, by the
+    menu's access keys, by the Press action of its menu entry and, for Instructions, by
+    F1 from the calculator."""
+
+    def setUp(self):
+        self.reader = ScreenReader(desktop)
+        self.addCleanup(self.reader.stop)
+        self.start(desktop)
+        self.reader.wait_to_say("Master hours")
+
+    def by_mouse(self, entry):
+        options = self.program.find(self.program.app, pyatspi.ROLE_MENU_ITEM, "Options")
+        self.reader.click_as_a_hand(*self.program.centre(options), "Options")
+        wait_for("the Options menu to open",
+                 lambda: options[0].getState().contains(pyatspi.STATE_SHOWING))
+        item = self.program.find(options[0], pyatspi.ROLE_MENU_ITEM, entry)
+        self.reader.click_as_a_hand(*self.program.centre(item), entry)
+
+    def by_f1(self, entry):
+        self.program.activate("Tallyframe")
+        self.reader.wait_to_catch_up()
+        desktop.keys("F1", held=0.1)
+
+    def test_windows_read_once_and_whole_by_every_route(self):
+        # Orca 48 hears a key only once the program has handled it (Orca 43 holds each
+        # key until it lets the program have it; Orca 51 waits for the window's own
+        # events): by then the window that the key opened has the focus, and Orca 48
+        # reads the window and moves to its button in silence.
+        keys_heard_late = ORCA_VERSION == 48
+        routes = {"mouse": self.by_mouse,
+                  "access keys": lambda entry: self.program.choose(entry, held=0.1),
+                  "Press action": lambda entry: trigger(self.program, entry), "F1": self.by_f1}
+        for entry in WINDOWS:
+            for route, open_window in routes.items():
+                if route == "F1" and entry != "Instructions":
+                    continue
+                with self.subTest(entry=entry, route=route):
+                    self.open_and_hear(
+                        self.reader, entry, "en", lambda: open_window(entry),
+                        button_heard=not (keys_heard_late and route in ("access keys", "F1")))
 
 
 class ContextMenuTest(ScreenReaderTestCase):

@@ -44,9 +44,11 @@ class XClient:
     MODIFIER_KEYS = {"ctrl": "Control_L", "alt": "Alt_L", "shift": "Shift_L",
                      "super": "Super_L", "meta": "Meta_L"}
 
-    def keys(self, *names):
+    def keys(self, *names, held=0.02):
         """Presses and releases each of names ("Tab", "shift+F10") in turn, as xdotool's
-        key does. A key that gives its keysym unmodified is pressed here, through XTest:
+        key does, each key held for held seconds before the next goes down or it is let go
+        (a hand holds one some 0.1 s; Orca 43 loses the access key of a shortcut whose
+        keys go down in the same instant). A key that gives its keysym unmodified is pressed here, through XTest:
         xdotool 3.20160805 reads the key types of newer xkeyboard-config (2.48, not 2.42)
         as wanting Alt for F1 to F12 and the keypad's operators, and presses Alt too."""
         for name in names:
@@ -54,10 +56,10 @@ class XClient:
             if codes is None:  # a keysym of a shifted level, or none of the keyboard's
                 self.xdotool("key", "--delay", "40", name)
             else:
-                for code in codes:
+                for code in codes:  # the modifiers first, as a hand presses them
                     xtest.fake_input(self.display(), X.KeyPress, code)
-                self.display().sync()
-                time.sleep(0.02)
+                    self.display().sync()
+                    time.sleep(held)
                 for code in reversed(codes):
                     xtest.fake_input(self.display(), X.KeyRelease, code)
                 self.display().sync()
