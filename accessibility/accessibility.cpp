@@ -399,7 +399,7 @@ protected:
 // A secondary window's texts as one, in the window's order: the one text of the window
 // a screen reader picks out and reads as it opens, as it reads a message box's one
 // label. The labels draw it; it has no place of its own on the screen.
-class AccessibleWindowText : public QAccessibleInterface {
+class AccessibleWindowText : public QAccessibleInterface, public TextAnswers {
 public:
     explicit AccessibleWindowText(QAccessibleInterface *window)
         : windowInterface(window)
@@ -413,11 +413,36 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override;
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? wholeText() : QString();
+    }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override { return {}; }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                                  : nullptr;
+    }
+
+    using TextAnswers::text;
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    void scrollToSubstring(int, int) override {}
+
+protected:
+    QString wholeText() const override;
 
 private:
     QAccessibleInterface *windowInterface;
@@ -492,10 +517,8 @@ private:
     mutable QAccessible::Id wholeTextId = 0;
 };
 
-QString AccessibleWindowText::text(QAccessible::Text t) const
+QString AccessibleWindowText::wholeText() const
 {
-    if (t != QAccessible::Name)
-        return {};
     return static_cast<AccessibleSecondaryWindow *>(windowInterface)->wholeText();
 }
 

@@ -152,8 +152,10 @@ class LanguagesTest(CalculatorTestCase):
                          f"{button.name!r} runs into the frame of its {w}x{h} button")
 
     def labels(self, window):
+        """The labels drawn in window: not the colons between fields, nor a secondary
+        window's texts given whole as one more text of no place of its own."""
         return pyatspi.findAllDescendants(window, lambda o: o.getRole() == pyatspi.ROLE_LABEL
-                                          and o.name != ":")
+                                          and o.name != ":" and self.program.box(o)[2:] != (0, 0))
 
     # -- the windows -------------------------------------------------------------------
 

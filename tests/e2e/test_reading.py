@@ -295,6 +295,10 @@ class FlatReviewTest(ScreenReaderTestCase):
         desktop.keys("KP_Divide")
         self.wait_for_offset(["0", "59", "59", "25"])
         self.reader.wait_to_say("0 hours 59 minutes 59 seconds 25 frames", after=heard)
+        said = self.reader.said()[heard:]
+        # Orca's word when the click finds nothing where flat review stands (its
+        # LOCATION_NOT_FOUND_FULL, the same in Orca 43, 48 and 51).
+        self.assertFalse([line for line in said if "Could not find" in line], said)
 
 
 class CharacterExtentsTest(CalculatorTestCase):
