@@ -145,6 +145,17 @@ class Program:
             raise DesktopError("tallyframe did not end") from None
 
 
+def drawn(accessible):
+    """Whether accessible has a place on the screen: a secondary window's texts given
+    whole, as one more text of the window's, have none (Qt 6.4 gives them no Component
+    at all, later Qt an empty one)."""
+    try:
+        extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except NotImplementedError:
+        return False
+    return extents.width > 0 and extents.height > 0
+
+
 def trigger(program, entry):
     """Picks a menu entry through AT-SPI, as a screen reader's user does: its Press action."""
     item = program.find(program.app, pyatspi.ROLE_MENU_ITEM, entry)

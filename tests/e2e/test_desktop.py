@@ -12,6 +12,7 @@ import pyatspi
 from .calculator import PALETTES, RED, CalculatorTestCase, module_desktop
 from .desktop import Desktop
 from .pixels import readability, text_and_ground
+from .program import drawn
 from .waiting import wait_for
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -40,7 +41,7 @@ class DesktopTest(CalculatorTestCase):
         """Every label and push button that shows text, by name."""
         return pyatspi.findAllDescendants(
             window, lambda o: o.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON) and o.name
-            and o.getState().contains(pyatspi.STATE_SHOWING))
+            and o.getState().contains(pyatspi.STATE_SHOWING) and drawn(o))
 
     def measure(self, window_title, accessibles, beside=None):
         """(window, name) -> (text colour, colours behind it) as drawn on the screen. A

@@ -17,7 +17,7 @@ import pyatspi
 from .calculator import ADDRESS, OFFSET, CalculatorTestCase, module_desktop
 from .desktop import Desktop
 from .pixels import contrast
-from .program import trigger
+from .program import drawn, trigger
 from .waiting import wait_for
 
 TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
@@ -155,7 +155,7 @@ class LanguagesTest(CalculatorTestCase):
         """The labels drawn in window: not the colons between fields, nor a secondary
         window's texts given whole as one more text of no place of its own."""
         return pyatspi.findAllDescendants(window, lambda o: o.getRole() == pyatspi.ROLE_LABEL
-                                          and o.name != ":" and self.program.box(o)[2:] != (0, 0))
+                                          and o.name != ":" and drawn(o))
 
     # -- the windows -------------------------------------------------------------------
 
