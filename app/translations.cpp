@@ -94,10 +94,13 @@ void install()
         QCoreApplication::installTranslator(program);
     }
     const QString language = program ? program->language() : english->language();
+    // English names no script of its own, and wants no locale made from its name.
     if (onScreen())
-        fonts::setTextLanguage(QLocale(language));
+        fonts::setTextLanguage(program ? QLocale(language) : QLocale::c());
+    // Qt's catalogue by its file name: the language is known, and a QLocale tried every
+    // name its locale could have, each file missing an open that failed.
     auto *qt = new DrawnWords(QCoreApplication::instance());
-    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qt->load(QLatin1String("qtbase_") + language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
