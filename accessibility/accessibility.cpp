@@ -318,7 +318,24 @@ private:
     }
 };
 
-class AccessibleLabel : public QAccessibleWidget, public TextAnswers {
+// The text answers of a text that is only read: no caret, nothing an assistive tool
+// can select, nothing to scroll.
+class StaticTextAnswers : public TextAnswers {
+public:
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+};
+
+class AccessibleLabel : public QAccessibleWidget, public StaticTextAnswers {
 public:
     explicit AccessibleLabel(QLabel *label)
         : QAccessibleWidget(label, QAccessible::StaticText)
@@ -365,22 +382,10 @@ public:
         return role() == QAccessible::StaticText && presentedAsDialog(label()->parentWidget());
     }
 
-    // Labels have no caret and nothing an assistive tool can select.
-    void selection(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QRect characterRect(int offset) const override
     {
         return onScreen(label(), textgeometry::characterRect(*label(), offset));
     }
-    void scrollToSubstring(int, int) override {}
 
 protected:
     QString wholeText() const override
@@ -399,7 +404,7 @@ protected:
 // A secondary window's texts as one, in the window's order: the one text of the window
 // a screen reader picks out and reads as it opens, as it reads a message box's one
 // label. The labels draw it; it has no place of its own on the screen.
-class AccessibleWindowText : public QAccessibleInterface, public TextAnswers {
+class AccessibleWindowText : public QAccessibleInterface, public StaticTextAnswers {
 public:
     explicit AccessibleWindowText(QAccessibleInterface *window)
         : windowInterface(window)
@@ -428,18 +433,7 @@ public:
     }
 
     using TextAnswers::text;
-    void selection(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QRect characterRect(int) const override { return {}; }
-    void scrollToSubstring(int, int) override {}
 
 protected:
     QString wholeText() const override;

@@ -164,16 +164,10 @@ class WindowsInEveryLanguageTest(WindowReadingTestCase):
                     desktop.end(self.program.process)
 
 
-class WindowsByEveryRouteTest(WindowReadingTestCase):
+class WindowsByEveryRouteTest(WindowReadingTestCase, ScreenReaderTestCase):
     """Each window is read once and whole whichever way it opens: by the mouse, by the
     menu's access keys, by the Press action of its menu entry and, for Instructions, by
     F1 from the calculator."""
-
-    def setUp(self):
-        self.reader = ScreenReader(desktop)
-        self.addCleanup(self.reader.stop)
-        self.start(desktop)
-        self.reader.wait_to_say("Master hours")
 
     def by_mouse(self, entry):
         options = self.program.find(self.program.app, pyatspi.ROLE_MENU_ITEM, "Options")
