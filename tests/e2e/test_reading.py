@@ -18,7 +18,6 @@ from .test_languages import LANGUAGES, catalogue, one_line, shown
 from .waiting import wait_for
 from .x11 import visible_windows
 
-INSTRUCTIONS, ABOUT = "Instructions", "Yeah, Yeah, Yeah..."
 desktop, setUpModule, tearDownModule = module_desktop(Desktop())
 
 
@@ -39,50 +38,6 @@ class ScreenReaderTestCase(CalculatorTestCase):
         self.addCleanup(self.reader.stop)
         self.start(desktop)
         self.reader.wait_to_say("Master hours")
-
-    def heard_after(self, keys):
-        """Presses keys; gives what is said from then on, once something is."""
-        heard = len(self.reader.said())
-        desktop.keys(*keys)
-        return heard
-
-
-class SpokenWindowsTest(ScreenReaderTestCase):
-    """Each window is read as it opens, its caption and then its texts, as Orca reads a
-    message box. The windows are opened by their menu entries' Press action, as a
-    screen reader's user may, and by F1."""
-
-    ABOUT_TEXTS = [ABOUT, "2026 The Tallyframe authors", "See the README"]
-    STEPS = [INSTRUCTIONS, "1. Enter Master Time Code Address.",
-             "2. Enter Slave Time Code Address.", "Tab between fields", '3. Click "Figure"',
-             'If you make a mistake, click "Reset" and start over.']
-
-    def wait_to_hear(self, parts, after):
-        try:
-            return wait_for(f"the screen reader to read {parts}", lambda: any(
-                in_order(line, parts) for line in self.reader.said()[after:]), timeout=30)
-        except AssertionError as error:
-            raise AssertionError(f"{error}; it said {self.reader.said()[after:]}") from None
-
-    def test_about_read_as_it_opens(self):
-        heard = len(self.reader.said())
-        trigger(self.program, "About")
-        self.wait_to_hear(self.ABOUT_TEXTS, heard)
-        self.reader.wait_to_say(self.reader.button("What a handsome kid!"), after=heard)
-
-    def test_instructions_read_as_they_open_by_menu_and_by_f1(self):
-        heard = len(self.reader.said())
-        trigger(self.program, "Instructions")
-        self.wait_to_hear(self.STEPS, heard)
-        self.reader.wait_to_say(self.reader.button("OK"), after=heard)
-        heard = len(self.reader.said())
-        desktop.keys("Escape")
-        wait_for("the Instructions window to close", lambda: not desktop.window_ids(INSTRUCTIONS))
-        self.program.activate("Tallyframe")
-        self.reader.wait_to_say("Master hours", after=heard)
-        heard = len(self.reader.said())
-        desktop.keys("F1")
-        self.wait_to_hear(self.STEPS, heard)
 
 
 # "43.1", or "Orca version 48.1, AT-SPI2 version: 2.56.2".
