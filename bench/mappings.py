@@ -8,7 +8,8 @@ Starts each program (tallyframe and its floor unless told) on a desktop of its o
 as run.py does, and a second after its first paint sums /proc/PID/smaps by what is
 mapped: each library, the executable, the heap, the anonymous maps. Prints the
 resident KiB of each beside each other, largest difference first, and the count of
-the dynamic loader's relocations and imported symbols of each executable.
+the dynamic loader's relocations and imported symbols of each executable, and the
+libraries it needs in the order the loader searches them.
 """
 import collections
 import os
@@ -44,6 +45,12 @@ def relocations(executable):
     return count, imported
 
 
+# The loader looks each symbol up through these in this order, its libraries' lookups too.
+def needed(executable):
+    out = subprocess.run(["readelf", "-dW", executable], capture_output=True, text=True).stdout
+    return [line.split("[", 1)[1].rstrip("]") for line in out.splitlines() if "(NEEDED)" in line]
+
+
 def main():
     build = sys.argv[1]
     platform = sys.argv[2] if len(sys.argv) > 2 else "x11"
@@ -76,7 +83,8 @@ def main():
     print(f"{'total':60} " + " ".join(f"{t:>26}" for t in totals))
     for name, program in programs.items():
         count, imported = relocations(program)
-        print(f"{name}: {count} relocations, {imported} imported symbols")
+        print(f"{name}: {count} relocations, {imported} imported symbols; needs, in order: "
+              + " ".join(needed(program)))
 
 
 if __name__ == "__main__":
