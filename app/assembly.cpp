@@ -62,8 +62,12 @@ void setUp()
 #endif
     // An idle program then wakes up for nothing, where a blinking caret wakes it and
     // the display server twice a second for good.
-    auto *caret = new CaretBlink(caretBlinkTimeout(), qApp);
+    auto *caret = new CaretBlink(CaretBlink::DefaultTimeout, qApp);
     caret->setObjectName(QStringLiteral("CaretBlink"));
+    // The desktop's own time costs the X server four round trips: asked from the event
+    // loop, they follow the request to map the window instead of holding it up.
+    QMetaObject::invokeMethod(
+        caret, [caret] { caret->setTimeout(caretBlinkTimeout()); }, Qt::QueuedConnection);
 }
 
 std::unique_ptr<Form1> calculator()

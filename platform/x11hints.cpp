@@ -8,6 +8,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <xcb/xcb.h>
 // xcb's XKB header names a field "explicit", which C++ keeps for itself.
@@ -30,18 +31,21 @@ namespace {
 // task bars skip; the EWMH state says so outright.
 void keepOutOfTaskBar(xcb_connection_t *connection, xcb_window_t window)
 {
-    const auto atom = [connection](const char *name) {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
+    // All three asked before any answer is awaited: one round trip to the server.
+    const char *const names[] = {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                                 "_NET_WM_STATE"};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(names[i])), names[i]);
+    xcb_atom_t atoms[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i) {
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    };
-    const xcb_atom_t skip[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"),
-                               atom("_NET_WM_STATE_SKIP_PAGER")};
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
     // Set on the unmapped window; Qt keeps these when it adds its own states at map.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, atom("_NET_WM_STATE"),
-                        XCB_ATOM_ATOM, 32, 2, skip);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, atoms[2], XCB_ATOM_ATOM, 32, 2,
+                        atoms);
     xcb_flush(connection);
 }
 
@@ -55,11 +59,11 @@ void repeatsAsPressesAlone(xcb_connection_t *connection)
     if (!xkb || !xkb->present)
         return;
     constexpr std::uint32_t Detectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-    std::free(
-        xcb_xkb_per_client_flags_reply(connection,
-                                       xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD,
-                                                                Detectable, Detectable, 0, 0, 0),
-                                       nullptr));
+    const xcb_xkb_per_client_flags_cookie_t cookie = xcb_xkb_per_client_flags(
+        connection, XCB_XKB_ID_USE_CORE_KBD, Detectable, Detectable, 0, 0, 0);
+    // The answer tells nothing the program needs: not waiting for it, the start takes no
+    // round trip to the server for it.
+    xcb_discard_reply(connection, cookie.sequence);
 }
 
 // Catches each tool window as its native window is made, before it is first mapped.
