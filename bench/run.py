@@ -51,6 +51,7 @@ ROWS = [
     ("mapped_ms", "fork to first window mapped", "ms", 1),
     ("painted_ms", "fork to first paint", "ms", 1),
     ("cpu_painted_ms", "CPU time to first paint", "ms", 1),
+    ("faults_painted", "major page faults (reads from the disk) to first paint", "", 0),
     ("rss_start_kb", "resident memory 1 s after first paint", "KiB", 0),
     ("anon_start_kb", "anonymous memory 1 s after first paint", "KiB", 0),
     ("rss_minute_kb", "resident memory after the idle minute", "KiB", 0),

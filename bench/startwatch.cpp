@@ -29,6 +29,7 @@
 #include <sched.h>
 #include <set>
 #include <signal.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +72,22 @@ double cpuMs(pid_t pid)
             total += double(ns) / 1e6;
     }
     return error ? -1 : total;
+}
+
+// The pages the program has had to wait for the disk to read: its major page faults.
+long majorFaults(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // After the command's name in brackets: the state, then fields 4 to 12, majflt last.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int i = 3; i <= 12 && fields >> field; ++i) {
+        if (i == 12)
+            return std::strtol(field.c_str(), nullptr, 10);
+    }
+    return -1;
 }
 
 struct Child {
@@ -130,7 +147,7 @@ Child spawn(char **argv, int cpu, bool traceWayland)
 
 struct Figures {
     std::optional<double> mappedMs, paintedMs, cpuPaintedMs;
-    long rssKb = -1, anonKb = -1;
+    long rssKb = -1, anonKb = -1, faultsPainted = -1;
     std::vector<double> keyMs;
 };
 
@@ -143,9 +160,10 @@ void print(const Child &child, const Figures &f)
     for (const double key : f.keyMs)
         keys += (keys.empty() ? "" : ", ") + std::to_string(key);
     std::printf("{\"pid\": %d, \"mapped_ms\": %s, \"painted_ms\": %s, \"cpu_painted_ms\": %s,"
-                " \"rss_start_kb\": %ld, \"anon_start_kb\": %ld, \"key_ms\": [%s]}\n",
+                " \"faults_painted\": %ld, \"rss_start_kb\": %ld, \"anon_start_kb\": %ld,"
+                " \"key_ms\": [%s]}\n",
                 child.pid, number(f.mappedMs).c_str(), number(f.paintedMs).c_str(),
-                number(f.cpuPaintedMs).c_str(), f.rssKb, f.anonKb, keys.c_str());
+                number(f.cpuPaintedMs).c_str(), f.faultsPainted, f.rssKb, f.anonKb, keys.c_str());
     std::fflush(stdout);
 }
 
@@ -318,6 +336,7 @@ int watchX11(char **argv, int cpu, int keys)
             f.mappedMs = Ms(watch.mappedAt - child.start).count();
         if (damaged) {
             f.cpuPaintedMs = cpuMs(child.pid);
+            f.faultsPainted = majorFaults(child.pid);
             f.paintedMs = Ms(now - child.start).count();
         }
         if (child.ended())
@@ -447,6 +466,7 @@ int watchWayland(char **argv, int cpu)
         fail(std::string(argv[0]) + " committed no buffer to a window");
     }
     f.cpuPaintedMs = cpuMs(child.pid);
+    f.faultsPainted = majorFaults(child.pid);
     f.paintedMs = Ms(Clock::now() - child.start).count();
     readUntil(Clock::now() + std::chrono::seconds(1), false);
     sampleMemory(child, f);
