@@ -45,6 +45,8 @@ KEYS = 9  # the first key, then four pairs of BackSpace and 1
 IDLE_AFTER = 15.0
 IDLE_FOR = 60.0
 REFERENCES = ("floor", "baseline")
+# Rare events counted, mostly none: their ratios say nothing.
+COUNTS = {"faults_painted"}
 RELEASE_ORDER = ("bookworm", "trixie", "testing")
 # (key, label, unit, decimals)
 ROWS = [
@@ -216,7 +218,7 @@ def summary(values):
 
 
 def ratios(mine, theirs, figures_mine, figures_theirs, key):
-    if figures_mine.get(key) is None or figures_theirs.get(key) is None:
+    if key in COUNTS or figures_mine.get(key) is None or figures_theirs.get(key) is None:
         return None
     each = [m[key] / t[key] for m, t in zip(mine, theirs)
             if m.get(key) is not None and t.get(key) and m[key] is not None]
@@ -262,7 +264,8 @@ def tables(result):
                 continue
             cells = [cell(data["figures"][name].get(key), decimals, unit)
                      for name in ("tallyframe", *REFERENCES, *others)]
-            cells += [ratio_cell(data["ratios"]["tallyframe"][reference].get(key))
+            cells += [ratio_cell(None if key in COUNTS
+                                 else data["ratios"]["tallyframe"][reference].get(key))
                       for reference in REFERENCES]
             lines.append(f"| {label} | " + " | ".join(cells) + " |")
         for name in others:
