@@ -101,12 +101,19 @@ class QuitAmidKeysTest(unittest.TestCase):
     def test_without_the_rule_only_the_bridge_leaks(self):
         """Fails once Qt frees what its bridge holds: the rule can go then."""
         others = "\n".join(line for line in self.rules.splitlines() if line != BRIDGE_RULE)
-        code, printed = self.quit_amid_keys(others)
-        blocks = leak_blocks(printed)
-        direct = [block for block in blocks if block[0] == "Direct"]
-        self.assertTrue(direct, f"no leak without the bridge's rule (status {code}): if Qt"
-                                f" frees its bridge's queued key events now, the rule in"
-                                f" {SUPPRESSIONS} can go; the program printed:\n"
+        # The bridge gives up waiting for Orca after a while ("NoReply" in the program's
+        # output); on a busy machine it may have given up on every key before Ctrl+Q, and
+        # then holds nothing at the end. Only three such starts in a row tell that Qt
+        # now frees what it holds.
+        for _ in range(3):
+            code, printed = self.quit_amid_keys(others)
+            blocks = leak_blocks(printed)
+            direct = [block for block in blocks if block[0] == "Direct"]
+            if direct:
+                break
+        self.assertTrue(direct, f"no leak without the bridge's rule in three starts (status"
+                                f" {code}): if Qt frees its bridge's queued key events now,"
+                                f" the rule in {SUPPRESSIONS} can go; the program printed:\n"
                                 f"{printed[-6000:]}")
         self.assertEqual(code, 1, printed[-6000:])
         for kind, size, objects, frames in blocks:
