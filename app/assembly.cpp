@@ -64,7 +64,7 @@ void setUp()
     // the display server twice a second for good.
     auto *caret = new CaretBlink(CaretBlink::DefaultTimeout, qApp);
     caret->setObjectName(QStringLiteral("CaretBlink"));
-    // The desktop's own time costs the X server four round trips: asked from the event
+    // The desktop's own time costs the X server three round trips: asked from the event
     // loop, they follow the request to map the window instead of holding it up.
     QMetaObject::invokeMethod(
         caret, [caret] { caret->setTimeout(caretBlinkTimeout()); }, Qt::QueuedConnection);

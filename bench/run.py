@@ -264,8 +264,7 @@ def tables(result):
                 continue
             cells = [cell(data["figures"][name].get(key), decimals, unit)
                      for name in ("tallyframe", *REFERENCES, *others)]
-            cells += [ratio_cell(None if key in COUNTS
-                                 else data["ratios"]["tallyframe"][reference].get(key))
+            cells += [ratio_cell(data["ratios"]["tallyframe"][reference].get(key))
                       for reference in REFERENCES]
             lines.append(f"| {label} | " + " | ".join(cells) + " |")
         for name in others:

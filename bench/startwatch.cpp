@@ -80,14 +80,13 @@ long majorFaults(pid_t pid)
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     std::getline(stat, line);
-    // After the command's name in brackets: the state, then fields 4 to 12, majflt last.
+    // After the command's name in brackets, field 2: fields 3 (the state) to 11, then majflt.
     std::istringstream fields(line.substr(line.rfind(')') + 1));
-    std::string field;
-    for (int i = 3; i <= 12 && fields >> field; ++i) {
-        if (i == 12)
-            return std::strtol(field.c_str(), nullptr, 10);
-    }
-    return -1;
+    std::string skipped;
+    for (int field = 3; field < 12; ++field)
+        fields >> skipped;
+    long faults = 0;
+    return fields >> faults ? faults : -1;
 }
 
 struct Child {

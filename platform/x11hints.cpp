@@ -2,14 +2,13 @@
 
 #include "x11hints.h"
 
+#include "atoms.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
-#include <cstring>
 #include <iterator>
-#include <memory>
 #include <xcb/xcb.h>
 // xcb's XKB header names a field "explicit", which C++ keeps for itself.
 #if defined(__clang__)
@@ -31,21 +30,12 @@ namespace {
 // task bars skip; the EWMH state says so outright.
 void keepOutOfTaskBar(xcb_connection_t *connection, xcb_window_t window)
 {
-    // All three asked before any answer is awaited: one round trip to the server.
-    const char *const names[] = {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
-                                 "_NET_WM_STATE"};
-    xcb_intern_atom_cookie_t cookies[std::size(names)];
-    for (std::size_t i = 0; i < std::size(names); ++i)
-        cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(names[i])), names[i]);
-    xcb_atom_t atoms[std::size(names)];
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
-        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
+    const std::vector<xcb_atom_t> names = atoms::intern(
+        connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const xcb_atom_t skip[] = {names[1], names[2]};
     // Set on the unmapped window; Qt keeps these when it adds its own states at map.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, atoms[2], XCB_ATOM_ATOM, 32, 2,
-                        atoms);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, names[0], XCB_ATOM_ATOM, 32,
+                        std::uint32_t(std::size(skip)), skip);
     xcb_flush(connection);
 }
 

@@ -2,6 +2,8 @@
 
 #include "xsettings.h"
 
+#include "atoms.h"
+
 #include <QGuiApplication>
 #include <QtEndian>
 #include <QtGui/qguiapplication_platform.h>
@@ -16,16 +18,6 @@ namespace xsettings {
 namespace {
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t *connection, const std::string &name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.data()),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 // The property as its manager wrote it, in the byte order its first byte names.
 class Reader {
@@ -122,8 +114,10 @@ std::optional<std::int32_t> integer(QByteArrayView name)
     int screen = 0;
     if (xcb_parse_display(nullptr, &host, &display, &screen))
         std::free(host);
-    const xcb_atom_t selection = atom(connection, "_XSETTINGS_S" + std::to_string(screen));
-    const xcb_atom_t property = atom(connection, "_XSETTINGS_SETTINGS");
+    const std::vector<xcb_atom_t> names =
+        atoms::intern(connection, {"_XSETTINGS_S" + std::to_string(screen), "_XSETTINGS_SETTINGS"});
+    const xcb_atom_t selection = names[0];
+    const xcb_atom_t property = names[1];
     if (selection == XCB_ATOM_NONE || property == XCB_ATOM_NONE)
         return std::nullopt;
     const Reply<xcb_get_selection_owner_reply_t> owner(
