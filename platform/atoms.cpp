@@ -2,6 +2,7 @@
 
 #include "atoms.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
