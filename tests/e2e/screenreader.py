@@ -156,7 +156,8 @@ class ScreenReader:
     def shut_down_from_outside(self):
         """What tells that Orca shut down on a signal, once its log says so (the test ends
         its Orca only once done with it, so the signal came from outside the test);
-        empty while it has not. Orca 43 and 48 log the signal, Orca 51 only that one came."""
+        empty while it has not. Orca 43 and 48 log the signal, Orca 51 only that one came;
+        a handler that failed prints its traceback instead."""
         with open(self.log, encoding="utf-8", errors="replace") as log:
             text = log.read()
         signals = re.findall(r"exiting due to signal=(\d+) *\(?([^)\n]*)", text)
@@ -165,6 +166,10 @@ class ScreenReader:
             which = f"signal {number} ({name or 'no name'})"
         elif "received shutdown signal" in text:
             which = "signal (SIGINT, SIGTERM or SIGQUIT: its log names none)"
+        elif "in shutdownOnSignal" in self.desktop.printed("orca"):
+            # Orca 43 and 48 log from a Python signal handler: one that comes while Orca
+            # writes its log fails on the reentrant write, and Orca ends with status 1.
+            which = "signal (SIGINT, SIGTERM or SIGQUIT), whose handler failed to log it"
         else:
             return ""
         return (f"Orca shut down on {which} while the test still used it: something outside"
