@@ -80,7 +80,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Floor"));
+    // Wayland's client-side decoration draws the title: the same words, the same glyphs.
+    window.setWindowTitle(QString::fromLatin1(Caption));
     QMenu *options = window.menuBar()->addMenu(QString::fromUtf8(OptionsMenu.caption));
     for (const MenuEntry &entry : {InstructionsEntry, HourEntry, AboutEntry})
         options->addAction(QString::fromUtf8(entry.caption));
