@@ -18,6 +18,7 @@ namespace translations {
 namespace {
 
 constexpr QLatin1StringView Embedded(":/i18n");
+constexpr QLatin1StringView English("en");
 
 // Printed on a terminal, as the command line's answers are, words are drawn by the
 // terminal's fonts, and no font can be asked for before a QGuiApplication exists.
@@ -39,11 +40,14 @@ class DrawnWords : public QTranslator {
 public:
     using QTranslator::QTranslator;
 
+    // For words every Latin font draws, as English's: none of them is checked.
+    void drawnByAnyFont() { checked_ = false; }
+
     QString translate(const char *context, const char *sourceText, const char *disambiguation,
                       int n) const override
     {
         const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
-        if (text.isEmpty() || !onScreen_)
+        if (text.isEmpty() || !checked_)
             return text;
         // A text with no letter of its own, such as the pattern that joins the spoken
         // offset's parts, goes with its language: joined the Japanese way, English
@@ -64,7 +68,7 @@ private:
         return *known;
     }
 
-    const bool onScreen_ = onScreen();
+    bool checked_ = onScreen();
     mutable QHash<QString, bool> drawn_;
 };
 
@@ -73,30 +77,37 @@ private:
 bool loadProgramWords(QTranslator &translator)
 {
     return loadDesktopLanguage(translator) ||
-           translator.load(QStringLiteral("tallyframe_en"), Embedded);
+           translator.load(QLatin1StringView("tallyframe_") + English, Embedded);
 }
 
 void install()
 {
-    // English has a catalogue too, for its plural forms; it is what a desktop gets whose
-    // languages the program has none of, and what any text of another language falls
-    // back to where the fonts lack its script.
-    auto *english = new QTranslator(QCoreApplication::instance());
-    if (english->load(QStringLiteral("tallyframe_en"), Embedded))
-        QCoreApplication::installTranslator(english);
-    // An English desktop has its words from that catalogue already, and a Latin font draws
-    // them all: nothing to check a glyph of.
+    // The desktop's catalogue comes first; English has one too, for its plural forms, and
+    // it is what a desktop gets whose languages the program has none of, and what any text
+    // of another language falls back to where the fonts lack its script. An English
+    // desktop's catalogue is that one: loaded once, and a Latin font draws all its words.
     auto *program = new DrawnWords(QCoreApplication::instance());
-    if (!loadDesktopLanguage(*program) || program->language() == english->language()) {
+    if (!loadDesktopLanguage(*program)) {
         delete program;
         program = nullptr;
-    } else {
-        QCoreApplication::installTranslator(program);
     }
-    const QString language = program ? program->language() : english->language();
+    const bool english = program && program->language() == English;
+    if (english) {
+        program->drawnByAnyFont();
+    } else {
+        auto *fallback = new QTranslator(QCoreApplication::instance());
+        if (fallback->load(QLatin1StringView("tallyframe_") + English, Embedded))
+            QCoreApplication::installTranslator(fallback);
+        else
+            delete fallback;
+    }
+    // Installed last, it is asked first.
+    if (program)
+        QCoreApplication::installTranslator(program);
+    const QString language = program ? program->language() : QString(English);
     // English names no script of its own, and wants no locale made from its name.
     if (onScreen())
-        fonts::setTextLanguage(program ? QLocale(language) : QLocale::c());
+        fonts::setTextLanguage(program && !english ? QLocale(language) : QLocale::c());
     // Qt's catalogue by its file name: the language is known, and a QLocale tried every
     // name its locale could have, each file missing an open that failed.
     auto *qt = new DrawnWords(QCoreApplication::instance());
