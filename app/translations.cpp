@@ -33,21 +33,24 @@ bool loadDesktopLanguage(QTranslator &translator)
                            Embedded);
 }
 
+bool loadEnglish(QTranslator &translator)
+{
+    return translator.load(QLatin1StringView("tallyframe_") + English, Embedded);
+}
+
 // A catalogue whose words are given only where the installed fonts draw them: for a
 // language whose script no installed font has, each text falls back to the English
-// one, which every Latin font draws, rather than to empty boxes or to nothing.
+// one, which every Latin font draws, rather than to empty boxes or to nothing. English
+// words themselves are not checked.
 class DrawnWords : public QTranslator {
 public:
     using QTranslator::QTranslator;
-
-    // For words every Latin font draws, as English's: none of them is checked.
-    void drawnByAnyFont() { checked_ = false; }
 
     QString translate(const char *context, const char *sourceText, const char *disambiguation,
                       int n) const override
     {
         const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
-        if (text.isEmpty() || !checked_)
+        if (text.isEmpty() || !onScreen_ || language() == English)
             return text;
         // A text with no letter of its own, such as the pattern that joins the spoken
         // offset's parts, goes with its language: joined the Japanese way, English
@@ -68,7 +71,7 @@ private:
         return *known;
     }
 
-    bool checked_ = onScreen();
+    const bool onScreen_ = onScreen();
     mutable QHash<QString, bool> drawn_;
 };
 
@@ -76,8 +79,7 @@ private:
 
 bool loadProgramWords(QTranslator &translator)
 {
-    return loadDesktopLanguage(translator) ||
-           translator.load(QLatin1StringView("tallyframe_") + English, Embedded);
+    return loadDesktopLanguage(translator) || loadEnglish(translator);
 }
 
 void install()
@@ -92,11 +94,9 @@ void install()
         program = nullptr;
     }
     const bool english = program && program->language() == English;
-    if (english) {
-        program->drawnByAnyFont();
-    } else {
+    if (!english) {
         auto *fallback = new QTranslator(QCoreApplication::instance());
-        if (fallback->load(QLatin1StringView("tallyframe_") + English, Embedded))
+        if (loadEnglish(*fallback))
             QCoreApplication::installTranslator(fallback);
         else
             delete fallback;

@@ -30,11 +30,11 @@ namespace {
 // task bars skip; the EWMH state says so outright.
 void keepOutOfTaskBar(xcb_connection_t *connection, xcb_window_t window)
 {
-    const std::vector<xcb_atom_t> names = atoms::intern(
+    const std::vector<xcb_atom_t> interned = atoms::intern(
         connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    const xcb_atom_t skip[] = {names[1], names[2]};
+    const xcb_atom_t skip[] = {interned[1], interned[2]};
     // Set on the unmapped window; Qt keeps these when it adds its own states at map.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, names[0], XCB_ATOM_ATOM, 32,
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, interned[0], XCB_ATOM_ATOM, 32,
                         std::uint32_t(std::size(skip)), skip);
     xcb_flush(connection);
 }

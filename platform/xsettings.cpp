@@ -114,10 +114,10 @@ std::optional<std::int32_t> integer(QByteArrayView name)
     int screen = 0;
     if (xcb_parse_display(nullptr, &host, &display, &screen))
         std::free(host);
-    const std::vector<xcb_atom_t> names =
+    const std::vector<xcb_atom_t> interned =
         atoms::intern(connection, {"_XSETTINGS_S" + std::to_string(screen), "_XSETTINGS_SETTINGS"});
-    const xcb_atom_t selection = names[0];
-    const xcb_atom_t property = names[1];
+    const xcb_atom_t selection = interned[0];
+    const xcb_atom_t property = interned[1];
     if (selection == XCB_ATOM_NONE || property == XCB_ATOM_NONE)
         return std::nullopt;
     const Reply<xcb_get_selection_owner_reply_t> owner(
